@@ -1,24 +1,59 @@
 #include "app/program.h"
 
+#include <QCoreApplication>
+
 #include "app/openers.h"
 
 namespace rp {
 
-Program::Program(Notifier* notifier, StartupHooks hooks) : hooks_(std::move(hooks)) {
+Program::Program(Notifier* notifier, StartupHooks hooks, ProgramOptions options)
+    : hooks_(std::move(hooks)), options_(std::move(options)) {
     d_.Ui.Notify = notifier ? notifier : &boxes_;
     d_.Ui.Texts = &texts_;
+    d_.Ui.Files = options_.files ? options_.files : &choosers_;
+    d_.AppFolder = options_.appFolder;
+    d_.UserConfigDir = options_.userConfigDir;
 }
 
 Program::~Program() {
+    delete splash_.data();
+    fileCommands_.reset();
     window_.reset();
 }
 
 void Program::Start() {
     RegisterAllDialogs(openers_);
-    Main(d_, hooks_);
+    StartupHooks h = hooks_;
+    if (!h.ShowSplash) h.ShowSplash = [this](AppData&) { ShowSplash(); };
+    Main(d_, h);
+    started_ = true;
+    if (mainPending_) ShowMainWindow();
+}
+
+void Program::ShowSplash() {
+    splash_ = new SplashWindow(d_, [this] { SplashClosed(); });
+    splash_->show();
+    // Let it paint; a click must wait until start-up has finished.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void Program::SplashClosed() {
+    if (!started_) {
+        mainPending_ = true;
+        return;
+    }
+    ShowMainWindow();
+}
+
+void Program::ShowMainWindow() {
+    if (window_) return;
     window_ = std::make_unique<MainWindow>(d_, openers_);
     d_.Ui.View = window_.get();
+    fileCommands_ = std::make_unique<FileCommands>(d_, window_->form());
+    fileCommands_->Attach();
     window_->Load();
+    window_->show();
+    if (onMainShown) onMainShown();
 }
 
 }  // namespace rp
