@@ -8,18 +8,24 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "settings/formfixture.h"
+#include "settings/frmalert.h"
+#include "settings/frmcommubook.h"
+#include "settings/frmemg.h"
+#include "settings/frminit.h"
+#include "settings/frmmodel.h"
+#include "settings/frmscan.h"
 #include "settings/qt/openers.h"
 
 namespace rp::test {
 
 class ShellTest : public SettingsFormTest {
 protected:
-    MainWindowCalls main;
     DialogOpeners openers;
     FakeChooser chooser;
     // The save question the model dialog asks, answered by the test.
@@ -29,23 +35,31 @@ protected:
 
     void SetUp() override {
         SettingsFormTest::SetUp();
-        SettingsDialogHooks hooks;
-        hooks.askSave = [this] {
-            ++saveAsked;
-            return saveGoesOn;
-        };
-        hooks.bookChooser = &chooser;
-        RegisterSettingsDialogs(openers, hooks);
+        RegisterSettingsDialogs(openers);
     }
     void TearDown() override {
         openers.CloseAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // The form of dialog `name` as the main window makes it, with the test's
+    // save question and book choosers.
+    std::unique_ptr<Form> MakeForm(const std::string& name) {
+        if (name == "FrmAlert") return std::make_unique<FrmAlert>(d);
+        if (name == "FrmScan") return std::make_unique<FrmScan>(d);
+        if (name == "FrmEMG") return std::make_unique<FrmEMG>(d);
+        if (name == "FrmInit") return std::make_unique<FrmInit>(d);
+        if (name == "FrmCommuBook") return std::make_unique<FrmCommuBook>(d, &chooser);
+        if (name == "FrmModel")
+            return std::make_unique<FrmModel>(d, [this] {
+                ++saveAsked;
+                return saveGoesOn;
+            });
+        return std::make_unique<Form>(name);
+    }
     FormDialog* Open(const std::string& name) {
         closed = false;
-        QDialog* dlg = openers.Open(name, {d, main, nullptr}, [this] { closed = true; });
-        return qobject_cast<FormDialog*>(dlg);
+        return openers.Open(MakeForm(name), nullptr, [this] { closed = true; });
     }
     // Shows the dialog as the active window, for keys and focus.
     static void Activate(QDialog* dlg) {
