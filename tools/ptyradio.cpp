@@ -85,86 +85,101 @@ void PtyRadio::Stop() {
 
 void PtyRadio::Run(const std::atomic<bool>& stop) { Serve(stop); }
 
-void PtyRadio::Serve(const std::atomic<bool>& stop) {
+// The serving thread's side of the line: the replies queued with the time
+// each is due, when each direction of a paced line is free, and the moment
+// the last reply left with nothing queued after it.
+struct PtyRadio::Line {
     std::deque<Pending> out;
     Clock::time_point inFree = Clock::now();   // paced: when the incoming line is idle
     Clock::time_point outFree = Clock::now();  // paced: when the outgoing line is idle
     Clock::time_point repliedAt{};             // the last reply left, nothing queued after it
     bool replied = false;
+
+    // How long a poll may wait: until the next reply is due, 20 ms at most.
+    int PollTimeout() const {
+        if (out.empty()) return 20;
+        const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(out.front().due - Clock::now());
+        return static_cast<int>(std::max<long long>(0, std::min<long long>(wait.count(), 20)));
+    }
+};
+
+void PtyRadio::Serve(const std::atomic<bool>& stop) {
+    Line line;
     Byte buf[512];
     while (!stop && master_ >= 0) {
-        int timeout = 20;
-        if (!out.empty()) {
-            const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(out.front().due - Clock::now());
-            timeout = static_cast<int>(std::max<long long>(0, std::min<long long>(wait.count(), 20)));
-        }
         pollfd p{master_, POLLIN, 0};
-        const int r = poll(&p, 1, timeout);
+        const int r = poll(&p, 1, line.PollTimeout());
         const auto now = Clock::now();
         if (r > 0 && (p.revents & POLLIN)) {
             const ssize_t n = read(master_, buf, sizeof buf);
-            if (n > 0) {
-                bytesIn_ += static_cast<std::size_t>(n);
-                if (replied) {
-                    turnarounds_.push_back(std::chrono::duration<double, std::milli>(now - repliedAt).count());
-                    replied = false;
-                }
-                Clock::time_point at = now;
-                bool paced;
-                std::vector<SimReply> replies;
-                {
-                    std::lock_guard<std::mutex> lock(mutex_);
-                    paced = radio_.Options.Paced;
-                    replies = radio_.Receive(buf, static_cast<std::size_t>(n));
-                }
-                if (paced) {
-                    // The bytes finish arriving one wire time after the line is free.
-                    inFree = std::max(inFree, now) + Ms(SimRadio::WireMs(static_cast<std::size_t>(n)));
-                    at = inFree;
-                }
-                Clock::time_point lastDue = at;
-                for (auto& rep : replies) {
-                    Clock::time_point due = at + Ms(rep.delayMs);
-                    if (rep.gapMs > 0) due = std::max(due, lastDue + Ms(rep.gapMs));
-                    if (paced) {
-                        due = std::max(due, outFree + Ms(rep.gapMs)) + Ms(SimRadio::WireMs(rep.bytes.size()));
-                        outFree = due;
-                    }
-                    lastDue = due;
-                    out.push_back({due, std::move(rep.bytes)});
-                }
-                bool hung;
-                {
-                    std::lock_guard<std::mutex> lock(mutex_);
-                    hung = radio_.HungUp();
-                }
-                if (hung) {
-                    // The line goes dead: the program's end sees a hang-up.
-                    CloseAll();
-                    break;
-                }
+            if (n > 0 && !TakeBytes(line, buf, static_cast<std::size_t>(n), now)) {
+                // The line goes dead: the program's end sees a hang-up.
+                CloseAll();
+                break;
             }
         }
-        while (!out.empty() && out.front().due <= Clock::now()) {
-            const Bytes& b = out.front().bytes;
-            std::size_t done = 0;
-            while (done < b.size()) {
-                const ssize_t w = write(master_, b.data() + done, b.size() - done);
-                if (w > 0) {
-                    done += static_cast<std::size_t>(w);
-                } else if (w < 0 && errno == EAGAIN) {
-                    pollfd q{master_, POLLOUT, 0};
-                    poll(&q, 1, 10);
-                } else {
-                    break;
-                }
+        SendDueReplies(line);
+    }
+}
+
+// Hands the bytes the program sent to the radio and queues its replies, each
+// due after its delay (and, paced, the wire time of both directions). False
+// once the radio has hung up.
+bool PtyRadio::TakeBytes(Line& line, const Byte* bytes, std::size_t n, Clock::time_point now) {
+    bytesIn_ += n;
+    if (line.replied) {
+        turnarounds_.push_back(std::chrono::duration<double, std::milli>(now - line.repliedAt).count());
+        line.replied = false;
+    }
+    Clock::time_point at = now;
+    bool paced;
+    std::vector<SimReply> replies;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        paced = radio_.Options.Paced;
+        replies = radio_.Receive(bytes, n);
+    }
+    if (paced) {
+        // The bytes finish arriving one wire time after the line is free.
+        line.inFree = std::max(line.inFree, now) + Ms(SimRadio::WireMs(n));
+        at = line.inFree;
+    }
+    Clock::time_point lastDue = at;
+    for (auto& rep : replies) {
+        Clock::time_point due = at + Ms(rep.delayMs);
+        if (rep.gapMs > 0) due = std::max(due, lastDue + Ms(rep.gapMs));
+        if (paced) {
+            due = std::max(due, line.outFree + Ms(rep.gapMs)) + Ms(SimRadio::WireMs(rep.bytes.size()));
+            line.outFree = due;
+        }
+        lastDue = due;
+        line.out.push_back({due, std::move(rep.bytes)});
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    return !radio_.HungUp();
+}
+
+// Writes every reply whose time has come, whole, in order.
+void PtyRadio::SendDueReplies(Line& line) {
+    while (!line.out.empty() && line.out.front().due <= Clock::now()) {
+        const Bytes& b = line.out.front().bytes;
+        std::size_t done = 0;
+        while (done < b.size()) {
+            const ssize_t w = write(master_, b.data() + done, b.size() - done);
+            if (w > 0) {
+                done += static_cast<std::size_t>(w);
+            } else if (w < 0 && errno == EAGAIN) {
+                pollfd q{master_, POLLOUT, 0};
+                poll(&q, 1, 10);
+            } else {
+                break;
             }
-            bytesOut_ += done;
-            out.pop_front();
-            if (out.empty()) {
-                repliedAt = Clock::now();
-                replied = true;
-            }
+        }
+        bytesOut_ += done;
+        line.out.pop_front();
+        if (line.out.empty()) {
+            line.repliedAt = Clock::now();
+            line.replied = true;
         }
     }
 }
