@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "core/datafiles.h"
 #include "core/fixedtext.h"
@@ -46,9 +47,15 @@ std::string CommMessageText(const AppData& d, const CommMessage& m) {
     return text;
 }
 
-std::string UnconfirmedLine(const AppData& d, int blocks) {
-    if (blocks <= 0) return {};
-    return std::to_string(blocks) + (d.LanguageIndex == 1 ? " " : "") + LangText(d, kUnconfirmedText);
+std::string UnconfirmedLine(const AppData& d, UnconfirmedBlocks blocks) {
+    std::string text;
+    for (const auto& [count, line] : {std::pair{blocks.Unread, &kUnreadBlocksText},
+                                      std::pair{blocks.Different, &kDifferentBlocksText}}) {
+        if (count <= 0) continue;
+        if (!text.empty()) text += "\n";
+        text += std::to_string(count) + (d.LanguageIndex == 1 ? " " : "") + LangText(d, *line);
+    }
+    return text;
 }
 
 bool CheckRadioIdentity(const AppData& d, long commMode, std::vector<CommMessage>& refusals) {

@@ -113,13 +113,26 @@ inline const LangTexts kPartlyWrittenText = {
     "Part of the data was already written: the radio may now hold a mix of old and new data.",
     "部分数据已写入：对讲机中的数据可能新旧混杂。"};
 
-// Added on a new line to text 2007 when the write ended while blocks it had
-// written could not be read back equal: "<n> ..." with the count.
-inline const LangTexts kUnconfirmedText = {
+// Blocks a write sent that it could not confirm when it ended: those it
+// could not read back (the radio fell silent, the port was lost) and those
+// whose last read back differed from the data written.
+struct UnconfirmedBlocks {
+    int Unread = 0;
+    int Different = 0;
+    bool operator==(const UnconfirmedBlocks&) const = default;
+};
+// Added on a new line to text 2007 for each count that is not 0: "<n> ..."
+// with the count.
+inline const LangTexts kUnreadBlocksText = {
+    "",
+    "block(s) could not be confirmed on the radio: they could not be read back.",
+    "个数据块未能在对讲机上确认：无法读回。"};
+inline const LangTexts kDifferentBlocksText = {
     "",
     "block(s) could not be confirmed on the radio: read back, they differ from the data written.",
     "个数据块未能在对讲机上确认：读回的数据与写入的不同。"};
-std::string UnconfirmedLine(const AppData& d, int blocks);
+// The lines for both counts (the unread first), "" when both are 0.
+std::string UnconfirmedLine(const AppData& d, UnconfirmedBlocks blocks);
 
 // ---- messages ----------------------------------------------------------------------
 
@@ -473,7 +486,7 @@ private:
     void WriteBlockAt(long address);
     std::vector<long> WrittenBlocks() const;
     const Byte* Written(long address) const;
-    int Unconfirmed() const;
+    UnconfirmedBlocks Unconfirmed() const;
     void ResumeProofAfterRestart();
     void TakeReplies();
     bool Fits(Await what, ByteView window) const;

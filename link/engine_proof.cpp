@@ -226,17 +226,26 @@ bool CommEngine::FinishWithProof() {
     return true;
 }
 
-// Blocks written that the write could not confirm, for text 2007.
-int CommEngine::Unconfirmed() const {
+// Blocks written that the write could not confirm, for text 2007. A block
+// counts as different when its last read back differed (it may have been
+// written again since, unconfirmed), as unread when it was never read back:
+// the radio falling silent halfway through the pass leaves the blocks it
+// would have read unknown, not wrong.
+UnconfirmedBlocks CommEngine::Unconfirmed() const {
     switch (check_) {
-        case Check::Block: return 1;
+        case Check::Block:
+            return checkRewrites_ > 0 ? UnconfirmedBlocks{0, 1} : UnconfirmedBlocks{1, 0};
         case Check::Pass: {
+            // From the second round on, the pass's list holds blocks that
+            // read back different in the round before.
             const std::size_t left = passRewriting_ ? passList_.size() : passList_.size() - passAt_;
-            return static_cast<int>(left + differing_.size() + unfixable_.size());
+            const std::size_t known = differing_.size() + unfixable_.size();
+            if (passRound_ == 0) return {static_cast<int>(left), static_cast<int>(known)};
+            return {0, static_cast<int>(left + known)};
         }
         case Check::None: break;
     }
-    return 0;
+    return {};
 }
 
 // Retry after the tries of a check ran out: the block is written and read

@@ -15,7 +15,9 @@ public:
     virtual ~ProgressSink() = default;
     virtual void SetProgressValue(int percent) = 0;
     // A write reads back what it wrote: the dialog says so while it lasts.
-    virtual void SetProgressChecking(bool) {}
+    // Every sink takes it (no empty default), so one that passes the calls
+    // on to another cannot leave it out unnoticed.
+    virtual void SetProgressChecking(bool checking) = 0;
 };
 
 // Appends first .. first + length - 1, or extends the last range when it ends

@@ -69,12 +69,16 @@ public:
     void TransferEnded(const TransferEnd& e) override;
 
 private:
-    // Forwards the engine's percentages to the progress dialog while it is up.
+    // Forwards the engine's progress (the percentages, and the prompt of a
+    // write reading back what it wrote) to the progress dialog while it is up.
     class ProgressRelay : public ProgressSink {
     public:
         ProgressSink* target = nullptr;
         void SetProgressValue(int p) override {
             if (target) target->SetProgressValue(p);
+        }
+        void SetProgressChecking(bool checking) override {
+            if (target) target->SetProgressChecking(checking);
         }
     };
 

@@ -17,6 +17,7 @@
 #include "app/program.h"
 #include "core/fakes.h"
 #include "forms/savequestion.h"
+#include "link/engine.h"
 #include "mainwindow/frmlanguagecontrols.h"
 #include "platform/messagebox.h"
 #include "screenshots.h"
@@ -136,6 +137,21 @@ TEST_F(QtTextsTest, ChineseSaveQuestionScreenshot) {
     box->show();
     QApplication::processEvents();
     EXPECT_TRUE(test::SaveScreenshot(*box, "save_question_zh"));
+}
+
+// A write that could not confirm all its blocks, as the user reads it in
+// Chinese: text 2007 with both counts and the note on a partial write.
+TEST_F(QtTextsTest, ChineseWriteFailedScreenshot) {
+    StartIn(LangChinese);
+    const AppData& d = program->data();
+    const std::string added = UnconfirmedLine(d, {800, 1}) + "\n" + LangText(d, kPartlyWrittenText);
+    auto box = MakeMessageBox(CommMessageText(d, {CommMsg::WriteFailed, added}), MsgIcon::None, MsgButtons::Ok,
+                              kAppTitle, program->window());
+    EXPECT_EQ(box->text().toStdString(), "写入数据失败！\n800" + kUnreadBlocksText[2] + "\n1" + kDifferentBlocksText[2] +
+                                             "\n" + kPartlyWrittenText[2]);
+    box->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(test::SaveScreenshot(*box, "write_failed_zh"));
 }
 
 }  // namespace

@@ -201,7 +201,7 @@ TEST(EngineProof, BlockThatStaysDifferentFailsTheWrite) {
         ASSERT_TRUE(rig.engine.StartWrite());
         ASSERT_TRUE(rig.Finish());
         ASSERT_EQ(rig.messages.Keys(), std::vector<CommMsg>{CommMsg::WriteFailed});
-        EXPECT_EQ(rig.messages.posted[0].AddedLine, UnconfirmedLine(rig.d, 1) + "\n" + kPartlyWrittenText[1]);
+        EXPECT_EQ(rig.messages.posted[0].AddedLine, "1 " + kDifferentBlocksText[1] + "\n" + kPartlyWrittenText[1]);
         const int rounds = c.retryFirst ? 2 : 1;
         EXPECT_EQ(rig.questions.retryAsked, rounds);
         const auto t = Trace(rig.port);
@@ -211,13 +211,85 @@ TEST(EngineProof, BlockThatStaysDifferentFailsTheWrite) {
     }
 }
 
+// The counts of text 2007: each only when not 0, the unread first, the
+// number before the text (a space in English only).
 TEST(EngineProof, UnconfirmedLineInBothLanguages) {
-    AppData d;
-    d.LanguageIndex = 1;
-    EXPECT_EQ(UnconfirmedLine(d, 0), "");
-    EXPECT_EQ(UnconfirmedLine(d, 3), "3 " + kUnconfirmedText[1]);
-    d.LanguageIndex = 2;
-    EXPECT_EQ(UnconfirmedLine(d, 3), "3" + kUnconfirmedText[2]);
+    struct Case {
+        int language;
+        UnconfirmedBlocks blocks;
+        std::string line;
+    } cases[] = {
+        {1, {0, 0}, ""},
+        {1, {3, 0}, "3 " + kUnreadBlocksText[1]},
+        {1, {0, 2}, "2 " + kDifferentBlocksText[1]},
+        {1, {800, 1}, "800 " + kUnreadBlocksText[1] + "\n1 " + kDifferentBlocksText[1]},
+        {2, {800, 1}, "800" + kUnreadBlocksText[2] + "\n1" + kDifferentBlocksText[2]},
+    };
+    for (const Case& c : cases) {
+        AppData d;
+        d.LanguageIndex = c.language;
+        EXPECT_EQ(UnconfirmedLine(d, c.blocks), c.line);
+    }
+}
+
+// A check pass that cannot finish says what it knows: blocks it never read
+// back (the radio fell silent, the port was lost) are unread, not
+// different; a block that stays different after its rounds is different.
+// The pass is set off by a 0x0A while END waits; W0120 "stays different"
+// when the radio never takes it though the line acknowledges every copy.
+TEST(EngineProof, PassStoppedEarlySaysWhichBlocksItCouldNotReadBack) {
+    enum class Stop { None, Silence, PortLost };
+    struct Case {
+        const char* name;
+        Stop stop;
+        int readsBefore;  // pass reads answered before the stop
+        bool staysDifferent;
+        int different;
+        std::vector<CommMsg> keys;
+    } cases[] = {
+        {"Silence", Stop::Silence, 200, false, 0, {CommMsg::WriteFailed}},
+        {"SilenceAtOnce", Stop::Silence, 0, false, 0, {CommMsg::WriteFailed}},
+        {"PortLost", Stop::PortLost, 37, false, 0, {CommMsg::PortError, CommMsg::WriteFailed}},
+        {"StaysDifferent", Stop::None, 0, true, 1, {CommMsg::WriteFailed}},
+        {"DifferentThenSilence", Stop::Silence, 300, true, 1, {CommMsg::WriteFailed}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EngineRig rig;
+        rig.radio.FillPattern(17);
+        auto& r = rig;
+        auto endSeen = std::make_shared<bool>(false);
+        auto passReads = std::make_shared<int>(0);
+        rig.port.swallow = [&r, &c, endSeen, passReads](const Bytes& f) {
+            const std::string name = TraceName(f);
+            if (name == "END" && !*endSeen) {
+                *endSeen = true;
+                r.radio.ProgramMode = false;
+                r.loop.After(2, [&r] { r.engine.OnBytesReceived(Bytes{ResendByte, AckByte}); });
+                return true;
+            }
+            if (c.staysDifferent && name == "W0120") {
+                r.loop.After(5, [&r] { r.engine.OnBytesReceived(Bytes{AckByte}); });
+                return true;
+            }
+            if (*endSeen && name[0] == 'R' && name >= "R0100") ++*passReads;
+            if (c.stop == Stop::None || *passReads <= c.readsBefore) return false;
+            if (c.stop == Stop::PortLost && *passReads == c.readsBefore + 1)
+                r.loop.After(1, [&r] { r.port.Connected()->OnPortLost(); });
+            return true;  // silent from here
+        };
+        ASSERT_TRUE(rig.engine.StartWrite());
+        ASSERT_TRUE(rig.Finish());
+        EXPECT_TRUE(rig.progress.checking);
+        ASSERT_EQ(rig.messages.Keys(), c.keys);
+        const int unread = c.stop == Stop::None ? 0 : static_cast<int>(ReadsOfEveryBlock(rig.d).size()) - c.readsBefore;
+        std::string line;
+        if (unread > 0) line = std::to_string(unread) + " " + kUnreadBlocksText[1] + "\n";
+        if (c.different > 0) line += std::to_string(c.different) + " " + kDifferentBlocksText[1] + "\n";
+        EXPECT_EQ(rig.messages.posted.back().AddedLine, line + kPartlyWrittenText[1]);
+        // The blocks not read back were on the radio all along.
+        EXPECT_EQ(FirstBlockNotInRadio(rig.d, rig.radio), c.staysDifferent ? 0x0120 : -1);
+    }
 }
 
 // A test-data block refused once is in doubt; it can be written in the

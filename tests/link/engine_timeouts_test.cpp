@@ -296,7 +296,7 @@ TEST(EngineReplies, BlockInDoubtIsReadBackAndAPortLostThereEndsTheWrite) {
             EXPECT_EQ(rig.port.sent.size(), sent);
             EXPECT_EQ(rig.messages.Keys(), (std::vector<CommMsg>{CommMsg::PortError, CommMsg::WriteFailed}));
             EXPECT_EQ(rig.messages.posted.back().AddedLine,
-                      UnconfirmedLine(rig.d, 1) + "\n" + kPartlyWrittenText[1]);
+                      "1 " + kUnreadBlocksText[1] + "\n" + kPartlyWrittenText[1]);
             EXPECT_EQ(rig.events.ended,
                       std::vector<TransferEnd>{(TransferEnd{CommModeWrite, false, EndReason::PortLost})});
             EXPECT_FALSE(rig.port.IsOpen());

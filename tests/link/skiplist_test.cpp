@@ -37,6 +37,7 @@ class Sink : public ProgressSink {
 public:
     std::vector<int> values;
     void SetProgressValue(int p) override { values.push_back(p); }
+    void SetProgressChecking(bool) override {}
 };
 
 TEST(SkipList, WriteBlockCounts) {

@@ -15,6 +15,7 @@
 #include "mainwindow/filecommands.h"
 #include "mainwindow/frmmaincontrols.h"
 #include "mainwindow/radiomenu.h"
+#include "radio/frmprogress.h"
 #include "radio/radiocommands.h"
 #include "radio/radiofixture.h"
 
@@ -192,6 +193,31 @@ TEST(RadioCommandFlow, ReadAndWriteRunUnderTheProgressDialog) {
             EXPECT_FALSE(IsDataChanged(rig.d));
         }
     }
+}
+
+// A write reading back what it wrote says so in the progress dialog: the
+// prompt reaches the dialog through the commands as the percentages do.
+// Stray bytes on a paced line set off the check pass.
+TEST(RadioCommandFlow, WriteReadingBackSaysSoInTheProgressDialog) {
+    sim::SimOptions o;
+    o.StrayAckEvery = 5;
+    CommandRig rig(o);
+    rig.radio.FillPattern(8);
+    rig.port.paced = true;
+    rig.port.byteByByte = true;
+    FrmProgress dialog(rig.d, CommModeWrite);
+    dialog.Form_Load();
+    rig.commands.hooks.OpenProgress = [&dialog]() -> ProgressSink* { return &dialog; };
+    rig.notes.answers = {MsgAnswer::Ok};
+    rig.main.RunCommand(mainform::ProgramWrite);
+    ASSERT_TRUE(rig.commands.TransferRunning());
+    EXPECT_EQ(dialog.C(progress::Prompt).text, LangText(rig.d, rig.d.Msg.ProgressLabelText));
+    ASSERT_TRUE(rig.loop.RunUntil([&] { return rig.commands.engine().Checking() == CommEngine::Check::Pass; }));
+    EXPECT_EQ(dialog.C(progress::Prompt).text, LangText(rig.d, rig.d.Msg.ProgressCheckText));
+    EXPECT_EQ(dialog.C(progress::Bar).value, 0);  // the bar starts again
+    ASSERT_TRUE(rig.Finish());
+    EXPECT_EQ(dialog.C(progress::Bar).value, 100);
+    EXPECT_EQ(rig.log, (std::vector<std::string>{"close progress", "msg 2005"}));
 }
 
 TEST(RadioCommandFlow, WriteWithEncoderFailureShowsNoProgress) {
