@@ -1,6 +1,7 @@
 #include "core/fileio.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -77,6 +78,51 @@ std::string MakeBackup(const std::string& target, int& err) {
         return "";
     }
     return name;
+}
+
+// Where the bytes meant for `path` go, in target. A symbolic link is
+// followed to the file it names, which is then replaced beside itself: the
+// link stays. Anything else that is not a regular file is refused
+// (kNotRegularFile): the rename would put a file in place of a pipe, a
+// socket or a device node. So is a link that names nothing, which would
+// create a file wherever it points. A folder is left to the rename, which
+// refuses it with the system's reason; a path that names nothing is
+// created, and a folder missing on the way is told when it is written.
+bool FindWriteTarget(const std::string& path, std::string& target, int& err) {
+    target = path;
+    struct stat st{};
+    if (::lstat(path.c_str(), &st) != 0) return true;
+    if (S_ISLNK(st.st_mode)) {
+        char* named = ::realpath(path.c_str(), nullptr);
+        if (!named) {
+            err = errno == ENOENT ? kNotRegularFile : errno;
+            return false;
+        }
+        target = named;
+        std::free(named);
+        if (::stat(target.c_str(), &st) != 0) {
+            err = errno;
+            return false;
+        }
+    }
+    if (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)) return true;
+    err = kNotRegularFile;
+    return false;
+}
+
+// Step 0 of a set, from the last file to the first: the target of each
+// file, refused when it is no regular file, or when it exists and the user
+// may not write it, as writing it in place would be (the rename must not
+// replace a read-only file). The index of the file refused, or files.size().
+std::size_t FindWriteTargets(const std::vector<FileToWrite>& files, std::vector<std::string>& targets, int& err) {
+    for (std::size_t i = files.size(); i-- > 0;) {
+        if (!FindWriteTarget(files[i].path, targets[i], err)) return i;
+        if (::access(targets[i].c_str(), F_OK) == 0 && ::access(targets[i].c_str(), W_OK) != 0) {
+            err = errno;
+            return i;
+        }
+    }
+    return files.size();
 }
 
 }  // namespace
@@ -173,23 +219,17 @@ bool WriteFileSetAtomically(const std::vector<FileToWrite>& files, FileFailure* 
 
     // Steps 0 to 2 go from the last file to the first: the last is the one
     // the user chose, and a failure of the folder is then told by its name.
-    // 0. An existing target the user may not write is refused, as writing it
-    // in place would be: the rename must not replace a read-only file.
-    for (std::size_t i = n; i-- > 0;) {
-        const std::string& path = files[i].path;
-        if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0) {
-            err = errno;
-            return fail(path);
-        }
-    }
+    // Messages name the files as given, not the files their links name.
+    // 0. Every target found and checked before anything is written.
+    std::vector<std::string> targets(n);
+    if (const std::size_t refused = FindWriteTargets(files, targets, err); refused < n) return fail(files[refused].path);
 
     // 1. Everything written in full before any target is touched.
     for (std::size_t i = n; i-- > 0;) {
         struct stat st{};
         mode_t mode = fresh;
-        if (::stat(files[i].path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-            mode = st.st_mode & 07777;
-        temps[i] = WriteTemporary(files[i].path, files[i].bytes.data(), files[i].bytes.size(), mode, err);
+        if (::stat(targets[i].c_str(), &st) == 0 && S_ISREG(st.st_mode)) mode = st.st_mode & 07777;
+        temps[i] = WriteTemporary(targets[i], files[i].bytes.data(), files[i].bytes.size(), mode, err);
         if (temps[i].empty()) {
             dropTemps(0);
             return fail(files[i].path);
@@ -198,10 +238,13 @@ bool WriteFileSetAtomically(const std::vector<FileToWrite>& files, FileFailure* 
     // 2. A second name for each existing target, so a failure can put it back.
     for (std::size_t i = n; i-- > 0;) {
         struct stat st{};
-        if (::lstat(files[i].path.c_str(), &st) != 0) continue;
+        if (::lstat(targets[i].c_str(), &st) != 0) continue;
         existed[i] = true;
-        if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) continue;  // rename will refuse it
-        backups[i] = MakeBackup(files[i].path, err);
+        if (S_ISDIR(st.st_mode)) continue;  // rename will refuse it
+        if (!S_ISREG(st.st_mode))
+            err = kNotRegularFile;  // put there since step 0, refused as there
+        else
+            backups[i] = MakeBackup(targets[i], err);
         if (backups[i].empty()) {
             dropTemps(0);
             dropBackups();
@@ -210,16 +253,16 @@ bool WriteFileSetAtomically(const std::vector<FileToWrite>& files, FileFailure* 
     }
     // 3. Renames in order; on failure undo the ones done.
     for (std::size_t i = 0; i < n; ++i) {
-        if (::rename(temps[i].c_str(), files[i].path.c_str()) == 0) {
+        if (::rename(temps[i].c_str(), targets[i].c_str()) == 0) {
             temps[i].clear();
             continue;
         }
         err = errno;
         for (std::size_t j = i; j-- > 0;) {
             if (!backups[j].empty()) {
-                if (::rename(backups[j].c_str(), files[j].path.c_str()) == 0) backups[j].clear();
+                if (::rename(backups[j].c_str(), targets[j].c_str()) == 0) backups[j].clear();
             } else if (!existed[j]) {
-                ::unlink(files[j].path.c_str());
+                ::unlink(targets[j].c_str());
             }
         }
         dropTemps(i);

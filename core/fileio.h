@@ -46,14 +46,19 @@ struct FileToWrite {
 
 // Writes every file of the set in full to a temporary file in its own
 // folder, then renames them over their targets in the given order (put the
-// file that marks the set as saved last: the one the user chose). An
-// existing target the user may not write (read-only) refuses the whole set
-// before anything is written. Any failure puts back the targets already
-// replaced, removes every temporary file and returns false; a target then
-// holds exactly what it held before. Each target ends up with exactly the
-// given bytes (an older, longer file does not keep its tail). why, when
-// given, receives the file that failed and the system's reason. The checks
-// and temporary files go from the last file to the first, so a failure that
+// file that marks the set as saved last: the one the user chose). A target
+// that is a symbolic link is followed: the file it names is replaced beside
+// itself and the link kept. A target that is there but no regular file (a
+// named pipe, a socket, a device, a link that names nothing) refuses the
+// whole set with kNotRegularFile, and an existing target the user may not
+// write (read-only) with the system's reason, before anything is written;
+// a folder is refused by its rename, with the system's reason. Any failure
+// puts back the targets already replaced, removes every temporary file and
+// returns false; a target then holds exactly what it held before. Each
+// target ends up with exactly the given bytes (an older, longer file does
+// not keep its tail). why, when given, receives the file that failed (as
+// given, not the file its link names) and the reason. The checks and
+// temporary files go from the last file to the first, so a failure that
 // concerns the folder (no permission, no space, no such folder) names the
 // file the user chose.
 bool WriteFileSetAtomically(const std::vector<FileToWrite>& files, FileFailure* why = nullptr);

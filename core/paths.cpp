@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/installlayout.h"
+
 namespace rp {
 
 namespace fs = std::filesystem;
@@ -52,18 +54,21 @@ std::string ExecutableFolder() {
     return StripTrailingSlashes(exe.parent_path().string());
 }
 
-std::string ShippedFolderFor(const std::string& exeFolder) {
+std::string ShippedFolderFor(const std::string& exeFolder) { return ShippedFolderFor(exeFolder, kInstalledFromBin); }
+
+std::string ShippedFolderFor(const std::string& exeFolder, std::string_view fromBin) {
     std::error_code ec;
     if (fs::is_directory(exeFolder + "/language", ec)) return exeFolder;
-    const std::string installed = ParentOf(exeFolder) + "/share/" + kInstallName;
+    const std::string installed = StripTrailingSlashes(fs::path(Join(exeFolder, fromBin)).lexically_normal().string());
     if (fs::is_directory(installed + "/language", ec)) return installed;
     return exeFolder;
 }
 
-bool IsInstalledFolder(std::string_view folder) {
+bool IsInstalledFolder(std::string_view folder) { return IsInstalledFolder(folder, kInstalledTail); }
+
+bool IsInstalledFolder(std::string_view folder, std::string_view tail) {
     while (folder.size() > 1 && folder.back() == '/') folder.remove_suffix(1);
-    const std::string tail = std::string("share/") + kInstallName;
-    if (folder.size() < tail.size() || folder.substr(folder.size() - tail.size()) != tail) return false;
+    if (tail.empty() || folder.size() < tail.size() || folder.substr(folder.size() - tail.size()) != tail) return false;
     return folder.size() == tail.size() || folder[folder.size() - tail.size() - 1] == '/';
 }
 

@@ -3,7 +3,8 @@
 //
 // Shipped files (language/, Init/, the splash pictures) sit in the program's
 // own folder: beside the executable (the build folder, a copied program) or,
-// installed, in share/kevra8r beside its bin/ folder. Files the program
+// installed, in share/kevra8r beside its bin/ folder (the install folders the
+// build was configured with: core/installlayout.h). Files the program
 // writes (language/mysetup.ini, BatchFun.ini) go to a per-user copy under the
 // XDG configuration folder, seeded from the shipped one, when the program
 // runs from an install (a reinstall would overwrite them there, and every
@@ -21,20 +22,21 @@ namespace rp {
 // Name of the per-user folder inside the XDG configuration folder.
 inline constexpr const char* kUserConfigName = "KEVRA_8R";
 
-// The program's folder under share/ when installed: the executable's name.
-inline constexpr const char* kInstallName = "kevra8r";
-
 // The folder of the running executable ("." when it cannot be found).
 std::string ExecutableFolder();
 
 // The shipped files' folder of an executable in exeFolder: exeFolder when it
-// holds language/, else exeFolder/../share/kevra8r when that holds it (the
-// installed layout), else exeFolder.
+// holds language/, else exeFolder/<fromBin> when that holds it (the
+// installed layout; without fromBin, the configured one: ../share/kevra8r),
+// else exeFolder.
 std::string ShippedFolderFor(const std::string& exeFolder);
+std::string ShippedFolderFor(const std::string& exeFolder, std::string_view fromBin);
 
-// Whether the program's folder is an installed one: its last two parts are
-// share/kevra8r. An installed program never writes into its folder.
+// Whether the program's folder is an installed one: its path ends in whole
+// parts with `tail` (without it, the configured one: share/kevra8r). An
+// installed program never writes into its folder.
 bool IsInstalledFolder(std::string_view folder);
+bool IsInstalledFolder(std::string_view folder, std::string_view tail);
 
 // The program's own folder: d.AppFolder when set (tests), else
 // ShippedFolderFor the executable's folder. No trailing "/".

@@ -14,6 +14,8 @@
 
 #include <algorithm>
 
+#include "platform/nameonlyfileicons.h"
+
 namespace rp {
 
 namespace {
@@ -122,7 +124,11 @@ private:
 };
 
 std::optional<std::string> Choose(const FileChooserRequest& r, bool save) {
+    NameOnlyFileIcons icons;  // outlives the dialog
     QFileDialog dlg(QApplication::activeWindow(), Q(r.title));
+    // Qt's own chooser, whose icons and types come from the names alone.
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    dlg.setIconProvider(&icons);
     dlg.setObjectName(save ? "SaveFileChooser" : "OpenFileChooser");
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

@@ -1,7 +1,8 @@
 #pragma once
 // The file choosers of the program (AppData::Ui.Files) over QFileDialog:
 // modal over the active window, the filter as given, no default extension
-// and no overwrite question unless the request asks for it.
+// and no overwrite question unless the request asks for it; Qt's own
+// dialog, which never opens a file to show it (platform/nameonlyfileicons.h).
 #include "core/filechooser.h"
 
 namespace rp {

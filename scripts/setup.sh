@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Installs everything the project needs on a fresh Debian 12 machine. Safe to run again.
+# Installing needs root or sudo; a machine that already has everything needs neither.
 set -euo pipefail
-SUDO=""
-if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
 PKGS=(
   g++ cmake ninja-build make pkg-config
@@ -11,15 +10,38 @@ PKGS=(
   fonts-dejavu-core fonts-wqy-microhei poppler-utils locales
   clang libclang-rt-14-dev
 )
+# What is not installed yet, asked of dpkg at once.
+installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${PKGS[@]}" 2>/dev/null | sed -n 's/ install ok installed$//p' || true)
 missing=()
 for p in "${PKGS[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  grep -qxF "$p" <<<"$installed" || missing+=("$p")
 done
+# The number-conversion tests run under a comma-decimal locale.
+needLocale=0
+if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then needLocale=1; fi
+if [ "${#missing[@]}" -eq 0 ] && [ "$needLocale" -eq 0 ]; then exit 0; fi
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null 2>&1; then
+    script="$(cd "$(dirname "$0")" && pwd)/$(basename "$0")"
+    cat >&2 <<EOT
+Set-up installs Debian packages, which needs root or sudo: this user is not
+root and this machine has no sudo. Run the set-up once as root (it asks for
+root's password):
+
+    su -c 'bash $script'
+
+then run what you started again as yourself.
+EOT
+    exit 1
+  fi
+  SUDO="sudo"
+fi
 if [ "${#missing[@]}" -gt 0 ]; then
   $SUDO apt-get update
   $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
 fi
-# The number-conversion tests run under a comma-decimal locale.
-if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+if [ "$needLocale" -eq 1 ]; then
   $SUDO localedef -i de_DE -f UTF-8 de_DE.UTF-8
 fi

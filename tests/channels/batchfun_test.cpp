@@ -7,6 +7,7 @@
 #include "channels/batchfun.h"
 #include "core/appdata.h"
 #include "core/fakes.h"
+#include "core/installlayout.h"
 #include "core/messages.h"
 #include "core/nonregularfiles.h"
 #include "core/tempfolder.h"
@@ -151,7 +152,7 @@ TEST_F(BatchFunFile, AProgramFolderThatCannotBeWrittenSendsTheFileToTheUserFolde
 }
 
 TEST_F(BatchFunFile, AnInstalledProgramKeepsTheFileInTheUserFolder) {
-    d.AppFolder = tmp / "prefix/share/kevra8r";
+    d.AppFolder = tmp / (std::string("prefix/") + kInstalledTail);  // share/kevra8r
     std::filesystem::create_directories(d.AppFolder);
     LoadBatchFunFile(d);
     EXPECT_EQ(ReadFile(UserCopy()), DefaultFile());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -394,6 +395,83 @@ TEST_F(DataFiles, FilesThatAreNotRegularAreRefusedAtOnce) {
     EXPECT_FALSE(OpenDataFile(d, "/dev/null"));
     EXPECT_EQ(notes.Texts(), std::vector<std::string>{"file error.\nnull: not a regular file"});
     EXPECT_TRUE(DataSetState(d) == before);
+}
+
+// The same things in place of a file of the set a save writes: each is
+// refused before anything is written, named with its reason in the user's
+// language; it stays as it was, so do the other files, and the data stays
+// modified. A link that names nothing is refused too (the save would create
+// a file wherever it points). A folder is refused by the system, with its
+// own reason. A link to a file is followed: the file it names takes the
+// new bytes, replaced beside itself, and the link stays a link.
+TEST_F(DataFiles, ASaveWritesOnlyRegularFilesAndFollowsLinks) {
+    const rp::test::HangGuard guard;
+    struct Kind {
+        std::string name;
+        std::function<bool(const std::string&)> make;
+        std::string reason[2];  // empty: saved through the link
+    };
+    std::vector<Kind> kinds;
+    for (const auto& k : rp::test::kNonRegularKinds) {
+        const bool folder = k.kind == rp::test::NonRegular::Folder;
+        kinds.push_back({k.name, [k](const std::string& p) { return rp::test::MakeNonRegular(k.kind, p); },
+                         {folder ? "Is a directory" : "not a regular file", folder ? "Is a directory" : "不是普通文件"}});
+    }
+    kinds.push_back({"a link that names nothing", [](const std::string& p) {
+                         return ::symlink("gone", p.c_str()) == 0;
+                     }, {"not a regular file", "不是普通文件"}});
+    kinds.push_back({"a link to a file", [](const std::string& p) {
+                         return ::symlink(("named/" + FileNamePart(p)).c_str(), p.c_str()) == 0;
+                     }, {}});
+    d.FactoryTestMode = true;
+    Edit(d);
+    int n = 0;
+    for (const char* file : {"x.dat", "x.fre", "x.ted"}) {
+        for (const Kind& kind : kinds) {
+            SCOPED_TRACE(std::string(file) + " is " + kind.name);
+            const std::string set = P("save-" + std::to_string(++n)), named = set + "/named";
+            std::filesystem::create_directories(named);
+            ASSERT_TRUE(SaveAs(set + "/x.dat"));
+            std::filesystem::rename(set + "/" + file, named + "/" + file);  // the old bytes, for the link
+            ASSERT_TRUE(kind.make(set + "/" + file));
+            struct stat before{};
+            ::lstat((set + "/" + file).c_str(), &before);
+            auto bytesOf = [&](const char* f) { return ReadFile(set + "/" + (f == file ? "named/" : "") + f); };
+            const std::string old[] = {bytesOf("x.dat"), bytesOf("x.fre"), bytesOf("x.ted")};
+            for (int language : {1, 2}) {
+                d.LanguageIndex = static_cast<Integer>(language);
+                d.FreData[0].Name.Set("L" + std::to_string(language));
+                d.TestDataBuf[40] = static_cast<Byte>(n * 2 + language);
+                notes.shown.clear();
+                const bool saved = SaveDataFile(d);
+                struct stat after{};
+                ::lstat((set + "/" + file).c_str(), &after);
+                EXPECT_EQ(after.st_mode & S_IFMT, before.st_mode & S_IFMT);  // still what it was
+                EXPECT_EQ(FilesIn(set), (std::vector<std::string>{"named", "x.dat", "x.fre", "x.ted"}));
+                EXPECT_EQ(FilesIn(named), std::vector<std::string>{file});
+                if (kind.reason[0].empty()) {
+                    EXPECT_TRUE(saved);
+                    EXPECT_TRUE(notes.shown.empty());
+                    EXPECT_FALSE(IsDataChanged(d));
+                    // What the save wrote is read back through the link.
+                    AppData e;
+                    e.Ui.Notify = &notes;
+                    e.FactoryTestMode = true;
+                    e.InitFolder = d.InitFolder;
+                    ASSERT_TRUE(OpenDataFile(e, set + "/x.dat"));
+                    EXPECT_EQ(e.FreData[0].Name, d.FreData[0].Name);
+                    EXPECT_EQ(e.TestDataBuf[40], d.TestDataBuf[40]);
+                    continue;
+                }
+                EXPECT_FALSE(saved);
+                const std::string first = language == 1 ? kFileError : "文件错误。";
+                EXPECT_EQ(notes.Texts(), std::vector<std::string>{first + "\n" + file + ": " + kind.reason[language - 1]});
+                EXPECT_TRUE(IsDataChanged(d));
+                EXPECT_EQ((std::vector<std::string>{bytesOf("x.dat"), bytesOf("x.fre"), bytesOf("x.ted")}),
+                          std::vector<std::string>(std::begin(old), std::end(old)));
+            }
+        }
+    }
 }
 
 TEST_F(DataFiles, AMissingChannelFileIsFineWithoutChannels) {

@@ -4,6 +4,7 @@
 // a socket and a folder. Every reader must refuse them at once.
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -27,14 +28,19 @@ inline constexpr NonRegularKind kNonRegularKinds[] = {
     {NonRegular::Folder, "a folder"},
 };
 
-// Puts `kind` at path in place of anything there: the device is a link to
-// /dev/null, the socket the name of a bound one. False when it cannot.
+// Puts `kind` at path in place of anything there: the device is a null
+// device node of its own where one can be made (as root, whom a writer that
+// followed a link to /dev/null unchecked would let replace the system's),
+// else a link to /dev/null; the socket is the name of a bound one. False
+// when it cannot.
 inline bool MakeNonRegular(NonRegular kind, const std::string& path) {
     std::error_code ec;
     std::filesystem::remove_all(path, ec);
     switch (kind) {
         case NonRegular::Pipe: return ::mkfifo(path.c_str(), 0600) == 0;
-        case NonRegular::Device: return ::symlink("/dev/null", path.c_str()) == 0;
+        case NonRegular::Device:
+            return ::mknod(path.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0 ||
+                   ::symlink("/dev/null", path.c_str()) == 0;
         case NonRegular::Folder: return std::filesystem::create_directory(path, ec);
         case NonRegular::Socket: {
             sockaddr_un a{};

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "core/installlayout.h"
 #include "core/paths.h"
 #include "core/profile.h"
 #include "core/settings.h"
@@ -171,8 +172,8 @@ TEST_F(SettingsFolder, PerUserCopyWhenTheProgramFolderIsNotWritable) {
 // and every later user would start from it.
 TEST_F(SettingsFolder, AnInstalledProgramWritesOnlyTheUserCopy) {
     const std::string prefix = t / "prefix";
-    d.AppFolder = prefix + "/share/kevra8r";
-    shipped = prefix + "/share/kevra8r/language/mysetup.ini";
+    d.AppFolder = prefix + "/" + kInstalledTail;  // share/kevra8r
+    shipped = d.AppFolder + "/language/mysetup.ini";
     WriteFile(shipped, "; shipped\n[language]\nIsFirstRun=1\ncomPort=5\n");
     const std::string before = ReadFile(shipped);
 
@@ -186,8 +187,10 @@ TEST_F(SettingsFolder, AnInstalledProgramWritesOnlyTheUserCopy) {
     std::vector<std::string> underPrefix;
     for (const auto& e : std::filesystem::recursive_directory_iterator(prefix)) underPrefix.push_back(e.path());
     std::sort(underPrefix.begin(), underPrefix.end());
-    EXPECT_EQ(underPrefix, (std::vector<std::string>{prefix + "/share", prefix + "/share/kevra8r",
-                                                      prefix + "/share/kevra8r/language", shipped}));
+    std::vector<std::string> made{d.AppFolder + "/language", shipped};  // and the folders up to the prefix
+    for (std::filesystem::path f = d.AppFolder; f != prefix; f = f.parent_path()) made.push_back(f);
+    std::sort(made.begin(), made.end());
+    EXPECT_EQ(underPrefix, made);
 }
 
 TEST_F(SettingsFolder, NoPlaceToWriteStillGivesSettings) {
@@ -238,47 +241,60 @@ TEST(Paths, FoldersFromTheEnvironmentAndTheExecutable) {
     else unsetenv("XDG_CONFIG_HOME");
 }
 
-// Installed: the program's folder ends in share/kevra8r.
-TEST(Paths, AnInstalledFolderByItsLastTwoParts) {
+// Installed: the program's folder ends in the data folder's kevra8r
+// (share/kevra8r unless the build was configured otherwise), whole parts.
+TEST(Paths, AnInstalledFolderByItsLastParts) {
     struct Case {
         const char* folder;
+        const char* tail;
         bool installed;
     } cases[] = {
-        {"/usr/share/kevra8r", true},
-        {"/home/u/.local/share/kevra8r/", true},
-        {"share/kevra8r", true},
-        {"/opt/kv/share/kevra8r//", true},
-        {"/home/u/src/build/bin", false},
-        {"/usr/share/kevra8r/language", false},
-        {"/usr/myshare/kevra8r", false},
-        {"/usr/share/kevra8rx", false},
-        {"/usr/kevra8r", false},
-        {"kevra8r", false},
-        {"", false},
-        {"/", false},
+        {"/usr/share/kevra8r", "share/kevra8r", true},
+        {"/home/u/.local/share/kevra8r/", "share/kevra8r", true},
+        {"share/kevra8r", "share/kevra8r", true},
+        {"/opt/kv/share/kevra8r//", "share/kevra8r", true},
+        {"/home/u/src/build/bin", "share/kevra8r", false},
+        {"/usr/share/kevra8r/language", "share/kevra8r", false},
+        {"/usr/myshare/kevra8r", "share/kevra8r", false},
+        {"/usr/share/kevra8rx", "share/kevra8r", false},
+        {"/usr/kevra8r", "share/kevra8r", false},
+        {"kevra8r", "share/kevra8r", false},
+        {"", "share/kevra8r", false},
+        {"/", "share/kevra8r", false},
+        {"/opt/kv/data/kevra8r", "data/kevra8r", true},
+        {"/opt/kv/share/kevra8r", "data/kevra8r", false},
+        {"/usr/share/kevra8r", "usr/share/kevra8r", true},  // an absolute data folder
+        {"/opt/usr/share/kevra8r", "usr/share/kevra8r", true},
+        {"/usr/share/kevra8r", "", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(IsInstalledFolder(c.folder), c.installed) << '"' << c.folder << '"';
+    for (const Case& c : cases)
+        EXPECT_EQ(IsInstalledFolder(c.folder, c.tail), c.installed) << '"' << c.folder << "\" in " << c.tail;
+    EXPECT_TRUE(IsInstalledFolder(std::string("/prefix/") + kInstalledTail));  // as configured
 }
 
 // The shipped files beside the executable (a build or copied program) win;
-// an installed program finds them in share/kevra8r beside its bin/ folder.
+// an installed program finds them by the path from its bin/ folder the
+// build was configured with (../share/kevra8r, or ../data/kevra8r for a
+// data folder named data).
 TEST(Paths, ShippedFilesBesideTheExecutableOrInstalled) {
     test::TempFolder tmp;
     struct Case {
         const char* name;
         std::vector<const char*> folders;  // made under tmp
-        const char* expected;              // relative to tmp
+        const char* fromBin;
+        const char* expected;  // relative to tmp
     } cases[] = {
-        {"Beside", {"bin/language", "share/kevra8r/language"}, "bin"},
-        {"Installed", {"bin", "share/kevra8r/language"}, "share/kevra8r"},
-        {"InstalledWithoutLanguage", {"bin", "share/kevra8r"}, "bin"},
-        {"Neither", {"bin"}, "bin"},
+        {"Beside", {"bin/language", "share/kevra8r/language"}, "../share/kevra8r", "bin"},
+        {"Installed", {"bin", "share/kevra8r/language"}, "../share/kevra8r", "share/kevra8r"},
+        {"InstalledWithoutLanguage", {"bin", "share/kevra8r"}, "../share/kevra8r", "bin"},
+        {"Neither", {"bin"}, "../share/kevra8r", "bin"},
+        {"DataFolder", {"bin", "data/kevra8r/language"}, "../data/kevra8r", "data/kevra8r"},
+        {"DataFolderNotShare", {"bin", "share/kevra8r/language"}, "../data/kevra8r", "bin"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove_all(tmp / "bin");
-        std::filesystem::remove_all(tmp / "share");
+        for (const char* f : {"bin", "share", "data"}) std::filesystem::remove_all(tmp / f);
         for (const char* f : c.folders) std::filesystem::create_directories(tmp / f);
-        EXPECT_EQ(ShippedFolderFor(tmp / "bin"), tmp / c.expected);
+        EXPECT_EQ(ShippedFolderFor(tmp / "bin", c.fromBin), tmp / c.expected);
     }
 }

@@ -1,6 +1,7 @@
 cmake_minimum_required(VERSION 3.25)
 # Installs the build into a temporary prefix the user can write, checks the
-# installed layout, and starts the probe from the installed bin/ folder,
+# installed layout (the install folders the build was configured with:
+# bin/ and share/, or others), and starts the probe from the installed bin/,
 # offscreen, with another folder as the working folder and a home of its
 # own: once with XDG_CONFIG_HOME set, once with HOME alone. The program
 # keeps the files it writes in the user's folder, never under the prefix;
@@ -49,7 +50,7 @@ endfunction()
 function(run_probe language env userdir)
   execute_process(
     COMMAND ${CMAKE_COMMAND} -E env --unset=XDG_CONFIG_HOME QT_QPA_PLATFORM=offscreen LC_ALL=${language}
-            ${env} ${prefix}/bin/${probe}
+            ${env} ${prefix}/${RP_BIN}/${probe}
     WORKING_DIRECTORY ${root}/elsewhere
     TIMEOUT 60
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -57,7 +58,7 @@ function(run_probe language env userdir)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "the installed program did not find its files (${language}, ${rc}):\n${out}\n${err}")
   endif()
-  foreach(line "program folder: ${prefix}/share/kevra8r" "settings file: ${userdir}/language/mysetup.ini")
+  foreach(line "program folder: ${prefix}/${RP_DATA}/kevra8r" "settings file: ${userdir}/language/mysetup.ini")
     string(FIND "${out}" "${line}\n" at)
     if(at EQUAL -1)
       message(FATAL_ERROR "the installed program did not print \"${line}\":\n${out}")
@@ -74,7 +75,7 @@ endfunction()
 install_into(${prefix})
 rp_check_installed(${prefix})
 
-file(COPY ${PROBE} DESTINATION ${prefix}/bin)
+file(COPY ${PROBE} DESTINATION ${prefix}/${RP_BIN})
 get_filename_component(probe ${PROBE} NAME)
 tree_state(${prefix} installed)
 

@@ -1,7 +1,9 @@
 // The communication-book dialog: the grid, the in-place editor and its key
 // filter, import, export, and the sort on every close.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -349,6 +351,7 @@ TEST_F(BookTest, AFailedOrCancelledImportChangesNothing) {
     WriteFile(tmp / "short.cb", std::string(1663, '1'));
     for (const auto& kind : rp::test::kNonRegularKinds)
         ASSERT_TRUE(rp::test::MakeNonRegular(kind.kind, tmp / (std::string(kind.name) + ".cb")));
+    ASSERT_EQ(::symlink("/dev/null", (tmp / "a link to a device.cb").c_str()), 0);
     struct Case {
         const char* name;
         std::optional<std::string> path;
@@ -359,7 +362,8 @@ TEST_F(BookTest, AFailedOrCancelledImportChangesNothing) {
                           {"a folder", tmp / "a folder.cb", true, true},
                           {"a named pipe", tmp / "a named pipe.cb", true, true},
                           {"a device", "/dev/null", true, true},
-                          {"a link to a device", tmp / "a device.cb", true, true},
+                          {"a device of its own", tmp / "a device.cb", true, true},
+                          {"a link to a device", tmp / "a link to a device.cb", true, true},
                           {"a socket", tmp / "a socket.cb", true, true},
                           {"missing file", tmp / "missing.cb", true},
                           {"cancelled chooser", std::nullopt, false}};
@@ -388,6 +392,62 @@ TEST_F(BookTest, AFailedOrCancelledImportChangesNothing) {
             EXPECT_FALSE(f.unloadRequested) << c.name;
             f.Click(kOKButton);  // the edit is still there to keep
             EXPECT_EQ(d.WorkData.BookData[2].Name.Trim(), "KEEP") << c.name;
+        }
+    }
+}
+
+// An export onto something that is not a regular file is refused as an
+// import is, before anything is written: it stays what it was and the dialog
+// stays open. A link to a file is followed: the file it names takes the book
+// and the link stays. (A folder: the next test.)
+TEST_F(BookTest, ExportWritesOnlyRegularFilesAndFollowsLinks) {
+    const rp::test::HangGuard guard;
+    const std::string out = tmp / "out";
+    std::filesystem::create_directories(out);
+    WriteFile(out + "/named.cb", "old");
+    std::vector<std::pair<std::string, bool>> cases;  // name, exported
+    for (const auto& kind : rp::test::kNonRegularKinds) {
+        if (kind.kind == rp::test::NonRegular::Folder) continue;
+        ASSERT_TRUE(rp::test::MakeNonRegular(kind.kind, out + "/" + kind.name + ".cb"));
+        cases.emplace_back(kind.name, false);
+    }
+    ASSERT_EQ(::symlink("gone.cb", (out + "/a link that names nothing.cb").c_str()), 0);
+    ASSERT_EQ(::symlink("named.cb", (out + "/a link to a file.cb").c_str()), 0);
+    cases.emplace_back("a link that names nothing", false);
+    cases.emplace_back("a link to a file", true);
+    auto kindOf = [](const std::string& path) {
+        struct stat st{};
+        return ::lstat(path.c_str(), &st) == 0 ? st.st_mode & S_IFMT : 0;
+    };
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(out)) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    for (int language : {1, 2}) {
+        for (const auto& [name, exported] : cases) {
+            SCOPED_TRACE(name + " in language " + std::to_string(language));
+            const std::string path = out + "/" + name + ".cb";
+            const auto kind = kindOf(path);
+            SetLanguageIndex(d, language);
+            d.WorkData.BookData[0].CallID.Set(std::to_string(language));
+            notes.shown.clear();
+            FrmCommuBook f(d, &chooser);
+            f.Form_Load();
+            chooser.save = path;
+            f.Click(commubook::Export);
+            EXPECT_EQ(kindOf(path), kind);
+            std::vector<std::string> now;
+            for (const auto& e : std::filesystem::directory_iterator(out)) now.push_back(e.path().filename());
+            std::sort(now.begin(), now.end());
+            EXPECT_EQ(now, names);  // nothing left beside them
+            if (exported) {
+                EXPECT_TRUE(notes.shown.empty());
+                EXPECT_EQ(ReadFile(out + "/named.cb"), FileOf(d.BookDataEdit));
+                continue;
+            }
+            EXPECT_EQ(notes.Texts(), std::vector<std::string>{std::string(language == 1 ? "file error." : "文件错误。") +
+                                                              "\n" + name + ".cb: " +
+                                                              (language == 1 ? "not a regular file" : "不是普通文件")});
+            EXPECT_FALSE(f.unloadRequested);
         }
     }
 }
