@@ -162,10 +162,10 @@ int OpenRegularFile(const std::string& path, int& err) {
     } else if (!S_ISREG(st.st_mode)) {
         err = kNotRegularFile;
     } else {
-        // Plain blocking reads from here on.
-        const int flags = ::fcntl(fd, F_GETFL);
-        if (flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0) return fd;
-        err = errno;
+        // Reads stay non-blocking: a file on disk ignores the flag, and a
+        // kernel file that would wait for data (/proc/kmsg) fails with
+        // EAGAIN instead of freezing the program.
+        return fd;
     }
     ::close(fd);
     return -1;

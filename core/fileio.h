@@ -25,7 +25,8 @@ struct FileFailure {
 
 // Opens the regular file at path for reading without ever waiting on it: its
 // kind is checked before it is opened, and a pipe or device put in its place
-// in between is refused too. The descriptor (close-on-exec, blocking reads),
+// in between is refused too. The descriptor (close-on-exec, non-blocking reads:
+// a file that would wait for data fails with EAGAIN),
 // or -1 with the reason in err: the system's, or kNotRegularFile.
 int OpenRegularFile(const std::string& path, int& err);
 
