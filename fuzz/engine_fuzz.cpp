@@ -1,36 +1,45 @@
 // libFuzzer target over the transfer engine's handling of what comes back
 // from the line: a script of line faults (a frame or a reply lost, a reply
 // late, corrupted, doubled, early or after junk, a stray byte after a reply
-// or anywhere), timer ticks, a lost port, answers to the questions and the
-// quiet stop, against the simulated radio on a fake line paced at 9600 baud
-// and a fake clock.
+// or anywhere, END's reply late or refused, a stray after END's reply),
+// timer ticks, a lost port, answers to the questions and the quiet stop,
+// against the simulated radio on a fake line (paced at 9600 baud, or one
+// that carries bytes at once) and a fake clock, over memory that may hold
+// the head of a reply near a block's end.
 //
 // Checks, after every step: while a transfer runs, a timer or a question is
 // open; at most one end is reported. At the end: exactly one end per
 // transfer; a success has every block the radio holds (a write, test-data
 // blocks included) or read (a read); a failed read leaves the data as it
-// was. A write is exempt only where no engine could tell: bytes the radio
+// was. A write reported OK has every block it wrote equal in the radio,
+// exempt only where no engine could tell: on a paced line, bytes the radio
 // did not send as its one reply to a frame (stray, doubled, early or the
 // script's own) together with a frame or a reply lost, where such a byte
-// may stand in for the lost reply exactly; or the script's own bytes
-// holding a whole data frame with a good checksum (a forged read-back).
+// may stand in for the lost reply exactly (on a line whose timing proves
+// nothing the write reads every block back, so there is no exemption); or
+// the script's own bytes holding a whole data frame with a good checksum (a
+// forged read-back).
 //
 // Input: byte 0 the transfer (bits 0-1: read, write, information read),
 // factory test mode (bit 2), a radio password (bit 3), a 0x0A for every
 // seventh write frame (bit 4), what follows the script (bits 5 and 6
 // both set: the transfer runs to its end on a clean line, every question
 // cancelled; otherwise the port is lost, which keeps three runs in four
-// short), and the operation set (bit 7: fifteen operations, and faults for
+// short), and the operation set (bit 7: nineteen operations, and faults for
 // one frame add up; else the first eleven, the last fault set wins); then
 // pairs of bytes, an operation and its argument (operation 10 takes bytes
-// that follow as received bytes).
+// that follow as received bytes, operation 17 bytes that follow as memory).
+// Operations 17 (memory) and 18 (the kind of line) act before the transfer
+// starts, wherever they stand.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "link/codec.h"
 #include "link/engine.h"
@@ -64,10 +73,21 @@ public:
         int junk = -1;         // 1 to 4 bytes before the reply
         int strayAt = -1;      // a lone 06 or 0A, this many ms after the frame went out
     };
+    // Faults of every END (its reply late, or 0x0A instead of 06), and a
+    // lone byte after the next END's reply.
+    struct EndFaults {
+        int delay = 0;
+        bool refused = false;
+        int strayAfter = -1;  // bit 0: 0x0A, else 06; the rest: ms / 3
+    };
 
     FaultyLine(test::FakeLoop& l, sim::SimRadio& r) : loop_(l), radio_(r) {}
 
     Faults next;
+    EndFaults end;
+    // Bytes cross at once: the port reports no byte time (noByteTime) or
+    // 9600 baud all the same.
+    bool atOnce = false, noByteTime = false;
     // Something reached the line that was not the radio's one reply to a
     // frame (a stray, doubled or early byte), and a frame or a reply was lost.
     bool extraBytes = false, lost = false;
@@ -82,13 +102,13 @@ public:
     }
     bool IsOpen() const override { return open_; }
     void ClearInput() override {}
-    double ByteTimeMs() const override { return sim::SimRadio::WireMs(1); }
+    double ByteTimeMs() const override { return noByteTime ? 0 : sim::SimRadio::WireMs(1); }
     bool Write(ByteView b) override {
         if (!open_) return false;
         const Faults f = next;
         next = Faults{};
         const double sent = loop_.now;
-        const double at = std::max(loop_.now, outFree_) + sim::SimRadio::WireMs(b.size());
+        const double at = std::max(loop_.now, outFree_) + Wire(b.size());
         outFree_ = at;
         if (f.strayAt >= 0) {
             extraBytes = true;
@@ -98,7 +118,9 @@ public:
             lost = true;
             return true;
         }
-        auto replies = radio_.Receive(b.data(), b.size());
+        const bool isEnd = Bytes(b.begin(), b.end()) == BuildEndCommand();
+        auto replies = isEnd && end.refused ? std::vector<sim::SimReply>{sim::SimReply{Bytes{ResendByte}}}
+                                            : radio_.Receive(b.data(), b.size());
         double lastDue = at;
         for (std::size_t i = 0; i < replies.size(); ++i) {
             Bytes bytes = std::move(replies[i].bytes);
@@ -109,6 +131,7 @@ public:
                     continue;
                 }
                 if (f.delay >= 0) late += f.delay;
+                if (isEnd) late += end.delay;
                 // One flipped bit in a reply of several bytes; a lone 06 or
                 // 0A carries no check, and a changed one is no line fault
                 // the link could notice.
@@ -127,12 +150,12 @@ public:
                     bytes.insert(bytes.begin(), junk.begin(), junk.end());
                 }
             }
-            const double due = std::max(at + 1 + late, inFree_) + sim::SimRadio::WireMs(bytes.size());
+            const double due = std::max(at + 1 + late, inFree_) + Wire(bytes.size());
             inFree_ = due;
             lastDue = due;
             if (i == 0 && f.doubled >= 0) {
                 extraBytes = true;
-                const double again = due + f.doubled + sim::SimRadio::WireMs(bytes.size());
+                const double again = due + f.doubled + Wire(bytes.size());
                 Deliver(again, bytes);
                 inFree_ = std::max(inFree_, again);
             }
@@ -141,14 +164,20 @@ public:
         if (f.stray >= 0 && !replies.empty()) {
             // One byte on its own, 1 ms after the reply.
             extraBytes = true;
-            const double due = lastDue + 1 + sim::SimRadio::WireMs(1);
+            const double due = lastDue + 1 + Wire(1);
             inFree_ = std::max(inFree_, due);
             Deliver(due, Bytes{static_cast<Byte>(f.stray)});
+        }
+        if (isEnd && end.strayAfter >= 0) {
+            extraBytes = true;
+            Deliver(lastDue + (end.strayAfter >> 1) * 3 + Wire(1), Bytes{static_cast<Byte>(end.strayAfter & 1 ? 0x0A : 0x06)});
+            end.strayAfter = -1;
         }
         return true;
     }
 
 private:
+    double Wire(std::size_t bytes) const { return atOnce ? 0 : sim::SimRadio::WireMs(bytes); }
     void Deliver(double due, Bytes bytes) {
         const std::size_t slot = pending_.size();
         pending_.push_back(std::move(bytes));
@@ -191,6 +220,43 @@ bool HoldsDataFrame(ByteView b) {
             return true;
     }
     return false;
+}
+
+// One operation of the script: its number, its argument and the input bytes
+// it takes with it.
+struct Op {
+    int op;
+    int arg;
+    ByteView bytes;
+};
+
+std::vector<Op> ParseScript(const std::uint8_t* data, std::size_t size, bool extended) {
+    std::vector<Op> ops;
+    for (std::size_t i = 1; i + 1 < size; i += 2) {
+        Op o{extended ? data[i] % 19 : data[i] % 11, data[i + 1], {}};
+        const std::size_t left = size - (i + 2);
+        std::size_t n = 0;
+        if (o.op == 10) n = std::min<std::size_t>(static_cast<std::size_t>(o.arg % 32), left);
+        if (o.op == 17 && left > 0) n = std::min<std::size_t>(1 + (data[i + 2] & 15), left);
+        o.bytes = ByteView(data + i + 2, n);
+        i += n;
+        ops.push_back(o);
+    }
+    return ops;
+}
+
+// Operation 17, memory near a block's end: the block is 1 + arg * 4 plus
+// bits 4-5 of the first byte taken (kept below the last so that the next
+// block is in the image); the bytes after it are written from the block's
+// last four bytes on; bit 6 writes there the head of a reply for the next
+// block, bit 7 completes that reply in the next block (its checksum and 06).
+void ChooseMemory(std::span<Byte> memory, int arg, ByteView bytes) {
+    if (bytes.empty()) return;
+    const Byte how = bytes[0];
+    const int at = std::min(1 + arg * 4 + ((how >> 4) & 3), (addr::LastBlock >> 4) - 1) * kBlockSize;
+    for (std::size_t k = 1; k < bytes.size(); ++k) memory[static_cast<std::size_t>(at + 11) + k] = bytes[k];
+    if (how & 0x40) test::WriteReplyHead(memory, at);
+    if (how & 0x80) test::CompleteFalseReply(memory, at);
 }
 
 }  // namespace
@@ -242,10 +308,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (d.FactoryTestMode) d.TestDataOrigin = AppData::TestDataSource::Entry;
     CommEngine engine(d, CommPorts{line, timer, messages, questions, nullptr, &events});
 
+    const bool extended = head & 0x80;
+    const std::vector<Op> script = ParseScript(data, size, extended);
+    for (const Op& op : script) {
+        if (op.op == 17) ChooseMemory(radio.Memory, op.arg, op.bytes);
+        if (op.op == 18) {
+            line.atOnce = true;
+            line.noByteTime = op.arg & 1;
+        }
+    }
     const bool started = mode == CommModeRead    ? engine.StartRead()
                          : mode == CommModeWrite ? engine.StartWrite()
                                                  : engine.StartInformationRead();
     Check(started);
+    if (mode == CommModeWrite)  // the image the write sends holds the same memory bytes
+        for (const Op& op : script)
+            if (op.op == 17) ChooseMemory(d.CommData, op.arg, op.bytes);
 
     auto invariants = [&] {
         Check(events.ended.size() <= 1);
@@ -254,16 +332,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!engine.Busy()) Check(events.ended.size() == 1);
     };
 
-    const bool extended = head & 0x80;
     bool injected = false;    // bytes of the script's own arrived
     bool forgedData = false;  //   holding a whole data frame
     auto fault = [&](auto set) {
         if (!extended) line.next = FaultyLine::Faults{};  // the last fault set wins
         set(line.next);
     };
-    for (std::size_t i = 1; i + 1 < size && engine.Busy(); i += 2) {
-        const int arg = data[i + 1];
-        switch (extended ? data[i] % 15 : data[i] % 11) {
+    for (const Op& op : script) {
+        if (!engine.Busy()) break;
+        const int arg = op.arg;
+        switch (op.op) {
             case 0: loop.RunFor(1 + arg * 2); break;
             case 1: fault([](auto& f) { f.dropFrame = true; }); break;
             case 2: fault([](auto& f) { f.dropReply = true; }); break;
@@ -278,18 +356,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 if (!engine.WaitTimerOn()) engine.OnReplyTimeout();
                 break;
             case 9: engine.StopInformationRead(); break;
-            case 10: {  // the next arg % 32 bytes of the input arrive now, as received
-                const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(arg % 32), size - (i + 2));
-                engine.OnBytesReceived(ByteView(data + i + 2, n));
-                injected = injected || n > 0;
-                forgedData = forgedData || HoldsDataFrame(ByteView(data + i + 2, n));
-                i += n;
+            case 10:  // the next arg % 32 bytes of the input arrive now, as received
+                engine.OnBytesReceived(op.bytes);
+                injected = injected || !op.bytes.empty();
+                forgedData = forgedData || HoldsDataFrame(op.bytes);
                 break;
-            }
             case 11: fault([&](auto& f) { f.doubled = arg * 2; }); break;  // the reply again, up to 510 ms later
             case 12: fault([](auto& f) { f.early = true; }); break;
             case 13: fault([&](auto& f) { f.junk = arg; }); break;
             case 14: fault([&](auto& f) { f.strayAt = arg; }); break;  // up to 381 ms after the frame
+            case 15:  // every END's reply up to 508 ms late, or refused
+                line.end.delay = (arg >> 1) * 4;
+                line.end.refused = arg & 1;
+                break;
+            case 16: line.end.strayAfter = arg; break;  // a lone byte up to 381 ms after the next END's reply
+            default: break;  // 17 and 18 acted before the transfer
         }
         invariants();
     }
@@ -309,8 +390,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TransferEnd& end = events.ended[0];
     Check(end.Mode == mode && end.Ok == (end.Reason == EndReason::Success));
     if (end.Ok) {
-        // What no engine can tell from the radio's own replies.
-        if (forgedData || ((injected || line.extraBytes) && line.lost)) return 0;
+        // What no engine can tell from the radio's own replies. Where timing
+        // proves nothing, a write reads every block back: no exemption.
+        const bool readsBack = line.ByteTimeMs() == 0 || engine.LineUnpaced();
+        if (forgedData || (!readsBack && (injected || line.extraBytes) && line.lost)) return 0;
         if (mode != CommModeWrite && injected) return 0;  // a reply of the script's may have passed for the radio's
         // Every block of the transfer that the skip list keeps: the radio's
         // bytes and the image's agree.

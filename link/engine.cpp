@@ -150,9 +150,9 @@ void CommEngine::PortFailed() {
 // a fresh reply wait.
 bool CommEngine::Send(const Bytes& frame, int replyLen, Await what) {
     d_.EchoLen = d_.NoEcho ? 0 : static_cast<Integer>(frame.size());
-    Drop(rx_.size() + early_.size());  // held and never taken: they answered nothing
+    Drop(rx_.size());  // held and never taken: they answered nothing
     rx_.clear();
-    early_.clear();
+    heldEarly_ = 0;
     // The 0x0A count and the copies belong to one frame: a repeat of the
     // same frame (after a time-out or a 0x0A) adds a copy, any other frame
     // starts again. What older frames still owe stays in the byte count.
@@ -199,7 +199,7 @@ bool CommEngine::ProvesUnpaced(const Bytes& held, double now) const {
     if (owed_ != 1 || owedBytes_ != static_cast<long>(awaitLen_) || now >= provenBy_) return false;
     if (awaitLen_ < static_cast<std::size_t>(kProgramAckLen)) return false;
     std::size_t at = 0;
-    return FindReply(held, awaiting_, at);
+    return FindReply(held, awaiting_, 0, at);
 }
 
 // ---- starting a transfer -------------------------------------------------------
@@ -248,7 +248,7 @@ void CommEngine::SetUpTransferAddresses() {
     awaiting_ = Await::Nothing;
     awaitLen_ = 0;
     rx_.clear();
-    early_.clear();
+    heldEarly_ = 0;
     std::copy(d_.TestDataBuf.begin(), d_.TestDataBuf.begin() + 32, pendingTestData_.begin());
 }
 
@@ -268,6 +268,7 @@ bool CommEngine::OpenTransferPort() {
     const PortSettings s = TransferSettings();
     portDevice_ = s.Device;
     unpaced_ = false;  // judged again for every port session
+    paceMs_ = 0;
     const OpenResult r = s.Device.empty() ? OpenResult::Failed : p_.Port.Open(s);
     if (r != OpenResult::Ok) ShowOpenError(r);
     return r == OpenResult::Ok;
@@ -465,9 +466,10 @@ void CommEngine::SendBlockOrResume() {
 
 void CommEngine::SendEndCommand() { Send(BuildEndCommand(), kAckLen, Await::EndAck); }
 
-// Every block sent: END, unless a write owes its check pass first.
+// Every block sent: END, unless a write owes its check pass first: after
+// bytes it could not place, or on a line whose timing proves nothing.
 void CommEngine::EndTransferOK() {
-    if (commMode_ == CommModeWrite && proofAll_ && writtenSincePass_) {
+    if (commMode_ == CommModeWrite && writtenSincePass_ && (proofAll_ || !RuleOn())) {
         StartPass();
         return;
     }
@@ -593,7 +595,7 @@ void CommEngine::StopAll() {
     owedBytes_ = 0;
     awaitLen_ = 0;
     rx_.clear();
-    early_.clear();
+    heldEarly_ = 0;
 }
 
 void CommEngine::FinishComm(bool result, EndReason why) {

@@ -27,32 +27,44 @@
 // to the oldest copy that still owes one. A reply goes on with the transfer
 // at once, whatever other copies still owe: a late copy of a reply that
 // names its block (a data frame, the identity, PROGRAM's answer) fits no
-// test for the next step and is dropped whole when it comes.
+// test for the next step and is dropped whole when it comes. Held bytes are
+// searched for the awaited reply at every offset, since stray and junk bytes
+// may come before it, but a whole data frame that is not the awaited reply
+// is passed over as one frame and never searched inside: its tail and the
+// head of the next reply can look like a reply with other data.
 //
-// A bare 0x06 names no frame, so a write proves its blocks. A write whose
-// every frame went out once and was answered by exactly one reply, with
-// nothing else on the line, needs no proof: the radio answers in order, so
-// each 0x06 is the answer to its own frame. Anything else is accounted
-// for. The engine counts the bytes its frames may still bring; a reply that
-// names its frame settles the count, since whatever the radio owed for the
-// frames before it came first. Then:
-//   - a block acknowledged while another copy's reply may still come (the
-//     frame went out again, or bytes are still owed) is read back at once
-//     (the check read); a difference writes it again and reads it again;
-//   - bytes the engine cannot place (more than its frames may bring: a
-//     stray, doubled or early byte, junk, a reply that fits no test) may
-//     have passed for any acknowledgement since the last settled count, so
-//     before END the write reads back every block it wrote (the check pass),
-//     writes again each block that differs and reads those back again. Such
-//     bytes after END went out send the write back into programming mode
-//     for the check pass.
-// A block still different after its tries ends the write as a failure
-// (text 2007 and how many blocks could not be confirmed), never as 2005.
+// A bare 0x06 names no frame, so a write proves its blocks. The radio
+// answers each frame it hears with one reply, in order; an acknowledgement
+// is taken for the wrong frame only when a byte the radio did not send as
+// that reply (a stray, a doubled or early reply) takes its place, and from
+// there every 0x06 answers the frame before the one awaited while the count
+// of bytes stays one ahead: the shift always leaves a byte too many. The
+// engine counts the bytes its frames may still bring, and a reply that names
+// its frame settles the count (whatever the radio owed before it came
+// first). A write is in doubt after anything off the clean path: a frame
+// sent again, bytes it cannot place (more than its frames may bring, early,
+// junk, a reply that fits no test, a count that settles short), and at the
+// end any byte in END's wait besides its one 0x06, any byte in a quiet tail
+// after that 0x06 (twice the longest turnaround this line has shown, from
+// END going out, never past END's reply time-out: long enough for any reply
+// still owed), or END unanswered. A block acknowledged while another copy's
+// reply may still come is read back at once (the check read; a difference
+// writes it again and reads it again); any other doubt makes the write read
+// back every block it wrote, before END or, after it, back in programming
+// mode (the check pass). So a 2005 without a read-back cannot hide a shifted
+// acknowledgement: its byte too many would have come within END's wait or
+// tail, where nothing may come. The one shift without a byte too many is a
+// stray standing in exactly for the reply of a frame the radio never heard;
+// on a paced line it must come in that frame's reply window, and on a line
+// whose timing proves nothing (no byte time, or replies faster than the
+// wire) every write reads back every block before END. A block still
+// different after its tries ends the write as a failure (text 2007 and how
+// many blocks could not be confirmed), never as 2005.
 //
 // On a paced line a reply counts only once the frame it answers has crossed
-// the wire: bytes that arrive before the frame's wire time plus one byte
-// since it was written are dropped, so a stray byte left over from the
-// previous reply never passes for the next one. Whether the line is paced is
+// the wire: no reply begins in bytes that arrive before the frame's wire
+// time plus one byte since it was written, so a stray byte left over from
+// the previous reply never passes for the next one. Whether the line is paced is
 // judged from its replies, not from the kind of device: a reply of several
 // bytes complete well before it could have crossed the wire proves a line
 // that carries bytes at once; until then the rule holds.
@@ -386,9 +398,11 @@ public:
     bool Busy() const { return commMode_ != CommModeIdle; }
 
     // What the engine is waiting for right now. CheckData: the data frame
-    // of a check read (a written block read back).
+    // of a check read (a written block read back). EndTail: the quiet
+    // stretch after a write's END has its 06, in which no byte may come.
     enum class Await {
-        Nothing, ProgramAck, Ident, PassWord, TestData, TestWriteAck, BlockData, BlockAck, EndAck, CheckData
+        Nothing, ProgramAck, Ident, PassWord, TestData, TestWriteAck, BlockData, BlockAck, EndAck, CheckData,
+        EndTail
     };
     Await Awaiting() const { return awaiting_; }
     bool QuestionOpen() const { return question_ != Question::None; }
@@ -479,6 +493,11 @@ private:
     void OnCheckData(ByteView reply);
     void OnCheckTimeout();
     bool FinishWithProof();
+    bool EndProofOwed() const;
+    void OnEndAck();
+    void StartEndTail();
+    void LeaveCleanPath();
+    void NotePace();
     void StartPass();
     void PassSend();
     void PassNext(bool differs);
@@ -490,7 +509,8 @@ private:
     void ResumeProofAfterRestart();
     void TakeReplies();
     bool Fits(Await what, ByteView window) const;
-    bool FindReply(const Bytes& buf, Await what, std::size_t& at) const;
+    bool FindReply(const Bytes& buf, Await what, std::size_t from, std::size_t& at) const;
+    void DropHeld(std::size_t n);
     bool RuleOn() const;
     bool ProvesUnpaced(const Bytes& held, double now) const;
     void CloseOpenQuestion();
@@ -512,12 +532,13 @@ private:
     CommSearchState search_;
 
     Bytes rx_;
-    Bytes early_;                // bytes before acceptFrom_, kept only to judge the line
+    std::size_t heldEarly_ = 0;  // leading bytes of rx_ from before acceptFrom_: no reply begins there
     std::size_t awaitLen_ = 0;
     double acceptFrom_ = 0;      // clock time before which received bytes are dropped
     double sentAt_ = 0;          // clock time the frame was written last
     double provenBy_ = 0;        // a whole reply before this proves an unpaced line
     bool unpaced_ = false;       // proven for this port session
+    double paceMs_ = 0;          // the radio's longest turnaround on this port session
     int owed_ = 0;               // replies owed by copies of the frame sent last
     int copies_ = 0;             // copies of the frame sent last
     bool frameDirty_ = false;    // bytes were dropped while the frame sent last awaited its reply

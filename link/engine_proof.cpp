@@ -2,6 +2,7 @@
 // check read of a block acknowledged in doubt, and the check pass that
 // reads back every block written before END (see engine.h).
 #include <algorithm>
+#include <cmath>
 
 #include "link/engine.h"
 #include "link/image.h"
@@ -45,8 +46,7 @@ void CommEngine::OnBlockAck() {
     blockWritten_ = true;
     ackedSinceSettle_ = true;
     // Whatever came with the reply counts before the block does.
-    Drop(rx_.size());
-    rx_.clear();
+    DropHeld(rx_.size());
     if (check_ == Check::Pass) {
         PassNext(false);
         return;
@@ -224,6 +224,51 @@ bool CommEngine::FinishWithProof() {
     ResetCommRetries();
     SendTransferEntry();
     return true;
+}
+
+// ---- the end of a write ----
+
+// The final END of a write with blocks acknowledged since its last check
+// pass: only a clean end proves those acknowledgements.
+bool CommEngine::EndProofOwed() const {
+    return commMode_ == CommModeWrite && commState_ == CommStateFinish && writtenSincePass_;
+}
+
+// END's 06 alone in its wait: the line must then stay quiet for the tail.
+// Anything else in the wait leaves the clean path.
+void CommEngine::OnEndAck() {
+    if (frameDirty_) {
+        LeaveCleanPath();
+        return;
+    }
+    StartEndTail();
+}
+
+// The quiet tail: any reply the line still owes comes within the radio's
+// turnaround of END reaching it; twice the longest turnaround measured on
+// this line after END went out, never past END's own reply time-out.
+void CommEngine::StartEndTail() {
+    const double byteMs = RuleOn() ? p_.Port.ByteTimeMs() : 0;
+    const double wire = byteMs * static_cast<double>(lastFrame_.size() + awaitLen_);
+    const double quietUntil = sentAt_ + std::min<double>(kReplyTimeoutMs, wire + 2 * paceMs_);
+    const double left = quietUntil - p_.Timer.NowMs();
+    if (left <= 0) {
+        Advance();
+        return;
+    }
+    TimerOff();
+    awaiting_ = Await::EndTail;
+    awaitLen_ = 0;
+    TimerOn(static_cast<int>(std::ceil(left)));
+}
+
+// A departure from the clean end (a byte in END's wait besides its 06, a
+// byte in the tail, END unanswered): the write goes back into programming
+// mode and reads back every block it wrote.
+void CommEngine::LeaveCleanPath() {
+    TimerOff();
+    proofAll_ = true;
+    if (!FinishWithProof()) FinishComm(true, EndReason::Success);  // nothing left to prove
 }
 
 // Blocks written that the write could not confirm, for text 2007. A block

@@ -17,35 +17,47 @@ namespace rp {
 
 void CommEngine::OnBytesReceived(ByteView bytes) {
     if (commMode_ == CommModeIdle || inHandler_) return;
+    if (awaiting_ == Await::EndTail) {
+        // No frame of the clean path owes these bytes.
+        Drop(bytes.size());
+        inHandler_ = true;
+        LeaveCleanPath();
+        inHandler_ = false;
+        return;
+    }
     if (question_ != Question::None || awaitLen_ == 0) {
         Drop(bytes.size());
         return;
     }
     const double now = p_.Timer.NowMs();
+    rx_.insert(rx_.end(), bytes.begin(), bytes.end());
     if (now < acceptFrom_) {
         // Before the frame can have crossed a paced line: left over from
-        // before, unless these bytes prove the line carries bytes at once.
-        early_.insert(early_.end(), bytes.begin(), bytes.end());
-        if (!ProvesUnpaced(early_, now)) {
-            if (early_.size() > 2 * awaitLen_) {
-                const std::size_t drop = early_.size() - awaitLen_;
-                Drop(drop);
-                early_.erase(early_.begin(), early_.begin() + static_cast<std::ptrdiff_t>(drop));
-            }
+        // before, so no reply begins in them, unless they prove the line
+        // carries bytes at once. They are held all the same: they may be the
+        // start of a stale frame that must be passed over whole.
+        if (!ProvesUnpaced(rx_, now)) {
+            heldEarly_ = rx_.size();
+            const std::size_t keep = std::max<std::size_t>(awaitLen_, kDataFrameLen);
+            if (rx_.size() > 2 * keep) DropHeld(rx_.size() - keep);
             return;
         }
         unpaced_ = true;
-        rx_.swap(early_);
-        early_.clear();
-    } else {
-        Drop(early_.size());
-        early_.clear();
-        rx_.insert(rx_.end(), bytes.begin(), bytes.end());
-        if (!unpaced_ && ProvesUnpaced(rx_, now)) unpaced_ = true;
+    } else if (!unpaced_ && ProvesUnpaced(rx_, now)) {
+        unpaced_ = true;
     }
+    if (unpaced_) heldEarly_ = 0;
     inHandler_ = true;
     TakeReplies();
     inHandler_ = false;
+}
+
+// Drops the first n bytes held.
+void CommEngine::DropHeld(std::size_t n) {
+    n = std::min(n, rx_.size());
+    Drop(n);
+    rx_.erase(rx_.begin(), rx_.begin() + static_cast<std::ptrdiff_t>(n));
+    heldEarly_ -= std::min(heldEarly_, n);
 }
 
 // Whether a window of the awaited length is a whole reply of this kind
@@ -62,23 +74,48 @@ bool CommEngine::Fits(Await what, ByteView r) const {
         case Await::TestWriteAck: return IsAckReply(r) || IsResendReply(r);
         case Await::EndAck: return IsAckReply(r);
         case Await::CheckData: return IsReadBlockReply(r, static_cast<int>(checkAddress_), d_.ReadBlockSize);
+        case Await::EndTail:
         case Await::Nothing: return false;
     }
     return false;
 }
 
-// The first whole reply in buf: what comes before it answers nothing.
-bool CommEngine::FindReply(const Bytes& buf, Await what, std::size_t& at) const {
+// A whole data frame at buf[k]: a reply that names its block.
+static bool DataFrameAt(const Bytes& buf, std::size_t k) {
+    return k + kDataFrameLen <= buf.size() && buf[k] == 'W' &&
+           IsDataFrame(ByteView(buf).subspan(k, kDataFrameLen));
+}
+
+// The first whole reply in buf that begins at `from` or later: what comes
+// before it answers nothing. A whole data frame that is not the reply (a
+// late copy's, another block's) is passed over as one frame, never searched
+// inside: its tail and the next frame's head can look like a reply. Without
+// a reply, `at` is how many leading bytes can begin neither a reply nor a
+// whole frame any more.
+bool CommEngine::FindReply(const Bytes& buf, Await what, std::size_t from, std::size_t& at) const {
     const std::size_t echo = static_cast<std::size_t>(std::max<int>(d_.EchoLen, 0));
+    at = 0;
     if (awaitLen_ == 0 || awaitLen_ < echo) return false;
-    for (std::size_t k = 0; k + awaitLen_ <= buf.size(); ++k) {
-        const ByteView w = ByteView(buf).subspan(k + echo, awaitLen_ - echo);
-        if (commMode_ == CommModeSearch ? (IsProgramAck(w) || w.size() == static_cast<std::size_t>(kIdentReplyLen))
-                                        : Fits(what, w)) {
-            at = k;
-            return true;
+    std::size_t k = 0;
+    std::size_t passed = 0;  // the end of the last whole frame passed over
+    while (k < buf.size()) {
+        if (k >= from && k + awaitLen_ <= buf.size()) {
+            const ByteView w = ByteView(buf).subspan(k + echo, awaitLen_ - echo);
+            if (commMode_ == CommModeSearch ? (IsProgramAck(w) || w.size() == static_cast<std::size_t>(kIdentReplyLen))
+                                            : Fits(what, w)) {
+                at = k;
+                return true;
+            }
+        }
+        if (DataFrameAt(buf, k + echo)) {
+            k += echo + kDataFrameLen;
+            passed = k;
+        } else {
+            ++k;
         }
     }
+    const std::size_t open = std::max<std::size_t>(awaitLen_, echo + kDataFrameLen) - 1;
+    at = std::max(passed, buf.size() - std::min(buf.size(), open));
     return false;
 }
 
@@ -88,20 +125,17 @@ bool CommEngine::FindReply(const Bytes& buf, Await what, std::size_t& at) const 
 void CommEngine::TakeReplies() {
     while (commMode_ != CommModeIdle && question_ == Question::None && awaitLen_ > 0) {
         std::size_t at = 0;
-        if (!FindReply(rx_, awaiting_, at)) {
-            // Keep only what may still become the start of a reply.
-            if (rx_.size() >= awaitLen_) {
-                const std::size_t drop = rx_.size() - (awaitLen_ - 1);
-                Drop(drop);
-                rx_.erase(rx_.begin(), rx_.begin() + static_cast<std::ptrdiff_t>(drop));
-            }
+        if (!FindReply(rx_, awaiting_, heldEarly_, at)) {
+            DropHeld(at);  // keep only what may still begin a reply or a whole frame
             return;
         }
         const auto from = rx_.begin() + static_cast<std::ptrdiff_t>(at);
         const Bytes reply(from, from + static_cast<std::ptrdiff_t>(awaitLen_));
         rx_.erase(rx_.begin(), from + static_cast<std::ptrdiff_t>(awaitLen_));
+        heldEarly_ = 0;
         Drop(at);  // what came before it answered nothing
         Spend(awaitLen_);
+        NotePace();
         if (owed_ > 0) --owed_;
         const std::size_t echo = std::min<std::size_t>(static_cast<std::size_t>(std::max<int>(d_.EchoLen, 0)),
                                                        reply.size());
@@ -178,9 +212,11 @@ void CommEngine::MSComm1_OnComm(ByteView r) {
         case Await::EndAck:
             if (IsAckReply(r)) {
                 // Whatever came with it counts before the write may end.
-                Drop(rx_.size());
-                rx_.clear();
-                Advance();
+                DropHeld(rx_.size());
+                if (EndProofOwed())
+                    OnEndAck();
+                else
+                    Advance();
             }
             return;
         case Await::CheckData:
@@ -189,8 +225,19 @@ void CommEngine::MSComm1_OnComm(ByteView r) {
                 OnCheckData(r);
             }
             return;
+        case Await::EndTail:
         case Await::Nothing: return;
     }
+}
+
+// The radio's turnaround for the frame sent last, when its one copy got
+// this reply: the longest on this port session sets the quiet tail after
+// END.
+void CommEngine::NotePace() {
+    if (copies_ != 1) return;
+    const double byteMs = RuleOn() ? p_.Port.ByteTimeMs() : 0;
+    const double wire = byteMs * static_cast<double>(lastFrame_.size() + awaitLen_);
+    paceMs_ = std::max(paceMs_, p_.Timer.NowMs() - sentAt_ - wire);
 }
 
 // The frame has its answer: on with the transfer at once. Late replies of
@@ -289,6 +336,10 @@ void CommEngine::WaitTimer_Timer() {
         return;
     }
     if (!IsTransferMode(commMode_)) return;
+    if (awaiting_ == Await::EndTail) {
+        Advance();  // the line stayed quiet: the write has ended well
+        return;
+    }
     if (check_ != Check::None) {
         OnCheckTimeout();
         return;
@@ -331,9 +382,12 @@ void CommEngine::WaitTimer_Timer() {
             NextCommStep(-1);
             return;
         case CommStateFinish:
-            // An unanswered final END still ends well, unless the write
-            // owes its check pass.
-            if (!FinishWithProof()) FinishComm(true, EndReason::Success);
+            // An unanswered final END still ends well, unless the write has
+            // acknowledgements still to prove.
+            if (EndProofOwed())
+                LeaveCleanPath();
+            else
+                FinishComm(true, EndReason::Success);
             return;
         default: return;
     }

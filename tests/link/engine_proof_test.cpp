@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "link/engine.h"
@@ -49,15 +51,29 @@ std::vector<std::string> Reads(const std::vector<std::string>& t) {
     return r;
 }
 
-TEST(EngineProof, CleanWriteReadsNothingBack) {
-    EngineRig rig;
-    rig.radio.FillPattern(3);
-    ASSERT_TRUE(rig.engine.StartWrite());
-    ASSERT_TRUE(rig.Finish());
-    ASSERT_EQ(rig.messages.Keys(), std::vector<CommMsg>{CommMsg::WriteOK});
-    EXPECT_TRUE(Reads(After(Trace(rig.port), "R0040")).empty());
-    EXPECT_FALSE(rig.progress.checking);
-    EXPECT_EQ(FirstBlockNotInRadio(rig.d, rig.radio), -1);
+// A clean write on a paced line reads nothing back. Where timing proves
+// nothing (no byte time, or replies faster than the wire), a shifted
+// acknowledgement would leave no trace: every block is read back before END.
+TEST(EngineProof, CleanWriteReadsBackOnlyWhereTimingProvesNothing) {
+    struct Case {
+        const char* name;
+        bool paced, reportsByteTime;
+    } cases[] = {{"Paced", true, false}, {"NoByteTime", false, false}, {"FasterThanTheWire", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EngineRig rig;
+        rig.port.paced = c.paced;
+        rig.port.reportsByteTime = c.reportsByteTime;
+        rig.radio.FillPattern(3);
+        ASSERT_TRUE(rig.engine.StartWrite());
+        ASSERT_TRUE(rig.Finish());
+        ASSERT_EQ(rig.messages.Keys(), std::vector<CommMsg>{CommMsg::WriteOK});
+        const auto t = Trace(rig.port);
+        EXPECT_EQ(Reads(After(t, "R0040")), c.paced ? std::vector<std::string>{} : ReadsOfEveryBlock(rig.d));
+        EXPECT_EQ(CountOf(t, "END"), 1);
+        EXPECT_EQ(rig.progress.checking, !c.paced);
+        EXPECT_EQ(FirstBlockNotInRadio(rig.d, rig.radio), -1);
+    }
 }
 
 // The radio answers every frame 350 ms after it, later than the reply
@@ -94,6 +110,7 @@ TEST(EngineProof, ReplyAndStrayOnARadioSlowerThanTheWait) {
 // is written again and read back again before W0130 goes out.
 TEST(EngineProof, BlockFoundDifferentIsWrittenAgain) {
     EngineRig rig;
+    rig.port.paced = true;
     rig.radio.FillPattern(13);
     auto& r = rig;
     rig.port.swallow = test::SwallowFirst("W0120", 2, [&r] {
@@ -144,6 +161,7 @@ TEST(EngineProof, UnplacedBytesReadEveryBlockBackBeforeEnd) {
 // back before it ends.
 TEST(EngineProof, BytesWhileEndWaitsSendTheWriteBackForItsPass) {
     EngineRig rig;
+    rig.port.paced = true;
     rig.radio.FillPattern(5);
     auto& r = rig;
     auto once = std::make_shared<bool>(false);
@@ -182,6 +200,7 @@ TEST(EngineProof, BlockThatStaysDifferentFailsTheWrite) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EngineRig rig;
+        rig.port.paced = c.inThePass;  // unpaced, every block is read back before END
         rig.radio.FillPattern(21);
         auto& r = rig;
         const Bytes answer = c.inThePass ? Bytes{AckByte} : Bytes{AckByte, AckByte};
@@ -194,7 +213,7 @@ TEST(EngineProof, BlockThatStaysDifferentFailsTheWrite) {
                 return true;
             }
             if (TraceName(f) != "W0120") return false;
-            r.loop.After(5, [&r, answer] { r.engine.OnBytesReceived(answer); });
+            r.loop.After(30, [&r, answer] { r.engine.OnBytesReceived(answer); });
             return true;
         };
         rig.questions.retryAnswers = {c.retryFirst, false};
@@ -208,6 +227,90 @@ TEST(EngineProof, BlockThatStaysDifferentFailsTheWrite) {
         EXPECT_EQ(CountOf(t, "R0120"), rounds * 4);
         EXPECT_EQ(CountOf(t, "W0120"), 1 + rounds * 3 + (c.retryFirst && !c.inThePass ? 1 : 0));
         EXPECT_EQ(CountOf(t, "P"), rounds + (c.inThePass ? 1 : 0));
+    }
+}
+
+// Whether every block the write sends was read back after the last frame
+// that wrote it: the write proved the radio's blocks by their data.
+bool EveryBlockReadBackAfterItsLastWrite(const AppData& d, const std::vector<std::string>& t) {
+    for (const std::string& read : ReadsOfEveryBlock(d)) {
+        const std::string write = "W" + read.substr(1);
+        const auto last = std::find(t.rbegin(), t.rend(), write);
+        if (last == t.rend() || std::find(t.rbegin(), last, read) == last) return false;
+    }
+    return true;
+}
+
+// Whether anything in or after an END's wait left the clean path: bytes
+// besides END's one 06 (the first byte after END), bytes that came after
+// the port was closed, or an END that got nothing at all.
+bool LeftTheCleanEnd(const test::SimTransport& port) {
+    const auto t = Trace(port);
+    std::vector<int> after(t.size() + 1, 0);  // arrivals the engine got, by frames written before them
+    bool left = false;
+    for (const auto& a : port.arrivals) {
+        if (!a.taken) left = true;
+        if (!a.taken || a.framesBefore == 0 || t[a.framesBefore - 1] != "END") continue;
+        if (++after[a.framesBefore] > 1 || a.bytes != Bytes{AckByte}) left = true;
+    }
+    for (std::size_t i = 0; i < t.size(); ++i)
+        if (t[i] == "END" && after[i + 1] == 0) left = true;
+    return left;
+}
+
+// Strays after chosen frames, a refused or lost write frame and a late END,
+// on a paced line and on one whose timing proves nothing. A stray that takes
+// a reply's place shifts every later 06 onto the frame before; the byte too
+// many then comes in or after END's wait. Each row ends with every block in
+// the radio, and anything in or after END's wait sends the write back to
+// read every block after its last write. (A stray cancelled by a lost frame
+// on a paced line leaves no trace at all: no row.)
+TEST(EngineProof, NothingAfterTheLastAcknowledgementIsPassedOver) {
+    constexpr int kEnd = -1;  // the frame number of END on the clean path
+    struct Row {
+        const char* name;
+        double latencyMs;
+        bool paced;
+        std::map<int, double> strays;  // a lone 06 this long after the reply to the n-th frame
+        std::string refused, lost;     // a write frame refused or lost once; "last": the last block's
+        double endDelayMs;
+        bool backAfterEnd;  // the write goes back into programming mode after an END
+    } rows[] = {
+        {"Probe", 220, true, {{340, 100}}, "last", "", 400, true},
+        {"ProbeUnpaced", 220, false, {{340, 100}}, "last", "", 400, false},
+        {"TwoStrays", 220, true, {{340, 100}, {400, 100}}, "last", "", 0, true},
+        {"TwoStraysUnpaced", 220, false, {{340, 100}, {400, 100}}, "last", "", 0, false},
+        {"StrayLastBlockTaken", 220, true, {{340, 100}}, "", "", 0, true},
+        {"StrayAfterEndsReply", 20, true, {{kEnd, 5}}, "", "", 0, true},
+        {"EndLate", 20, true, {}, "", "", 400, true},
+        {"StrayThenRefusal", 20, true, {{200, 30}}, "W0400", "", 0, false},
+        {"LostFrame", 20, true, {}, "", "W0300", 0, false},
+        {"StrayThenLostFrameUnpaced", 20, false, {{200, 30}}, "", "W0400", 0, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EngineRig rig;
+        rig.radio.FillPattern(17);
+        rig.port.paced = row.paced;
+        rig.port.latencyMs = row.latencyMs;
+        rig.port.logArrivals = true;
+        ASSERT_TRUE(rig.engine.StartWrite());
+        const std::string last = LastWrite(rig.d);
+        auto once = std::make_shared<bool>(false);
+        const std::string refused = row.refused == "last" ? last : row.refused;
+        rig.port.refuse = [refused, once](const Bytes& f) { return TraceName(f) == refused && !std::exchange(*once, true); };
+        if (!row.lost.empty()) rig.port.swallow = test::SwallowFirst(row.lost, 1);
+        const int endFrame = 3 + static_cast<int>(ReadsOfEveryBlock(rig.d).size()) + 1;
+        for (const auto& [frame, delay] : row.strays) rig.port.strayAfter[frame == kEnd ? endFrame : frame] = delay;
+        const double endDelay = row.endDelayMs;
+        rig.port.replyDelay = [endDelay](const Bytes& f, int) { return TraceName(f) == "END" ? endDelay : 0.0; };
+        ASSERT_TRUE(rig.Finish(3600000));
+        rig.loop.RunFor(2000);  // whatever the line still had to say
+        ASSERT_EQ(rig.messages.Keys(), std::vector<CommMsg>{CommMsg::WriteOK});
+        EXPECT_EQ(FirstBlockNotInRadio(rig.d, rig.radio), -1);
+        const auto t = Trace(rig.port);
+        EXPECT_EQ(CountOf(After(t, "END"), "P") > 0, row.backAfterEnd);
+        if (LeftTheCleanEnd(rig.port)) EXPECT_TRUE(EveryBlockReadBackAfterItsLastWrite(rig.d, t));
     }
 }
 
@@ -256,6 +359,7 @@ TEST(EngineProof, PassStoppedEarlySaysWhichBlocksItCouldNotReadBack) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EngineRig rig;
+        rig.port.paced = true;  // unpaced, every block is read back before END
         rig.radio.FillPattern(17);
         auto& r = rig;
         auto endSeen = std::make_shared<bool>(false);
@@ -269,7 +373,7 @@ TEST(EngineProof, PassStoppedEarlySaysWhichBlocksItCouldNotReadBack) {
                 return true;
             }
             if (c.staysDifferent && name == "W0120") {
-                r.loop.After(5, [&r] { r.engine.OnBytesReceived(Bytes{AckByte}); });
+                r.loop.After(30, [&r] { r.engine.OnBytesReceived(Bytes{AckByte}); });
                 return true;
             }
             if (*endSeen && name[0] == 'R' && name >= "R0100") ++*passReads;

@@ -115,6 +115,59 @@ TEST(EngineOwedReplies, StrayByteInTheSameReadAsAReplyCostsNothing) {
     EXPECT_TRUE(ImageHoldsTheRadio(rig, memory));
 }
 
+// The first reply to R0100 comes 350 ms late on a paced line: R0100 goes
+// out again, and its second reply, a whole stale frame, comes just before
+// the reply to R0110 (whole, or byte by byte across R0110 going out). The
+// stale frame is passed over whole, never searched: the window 16 bytes into
+// it is not taken for R0110's reply. On a read, and on the check pass of a
+// write (sent back to it by END's late reply), which then finds nothing
+// different and writes W0110 once.
+TEST(EngineStaleFrames, AStaleDataFrameIsNeverSearchedForAReply) {
+    struct Case {
+        const char* name;
+        long mode;
+        bool byteByByte;
+    } cases[] = {{"Read", CommModeRead, false},
+                 {"ReadByteByByte", CommModeRead, true},
+                 {"WriteCheck", CommModeWrite, false},
+                 {"WriteCheckByteByByte", CommModeWrite, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EngineRig rig;
+        rig.radio.FillPattern(12);
+        rig.radio.SetPassWord("");
+        rig.port.paced = true;
+        rig.port.byteByByte = c.byteByByte;
+        rig.port.replyDelay = [](const Bytes& f, int copy) {
+            const std::string name = TraceName(f);
+            return copy == 1 && name == "R0100" ? 350.0 : copy == 1 && name == "END" ? 400.0 : 0.0;
+        };
+        if (c.mode == CommModeRead) {
+            test::BaitTheNextBlock(rig.radio.Memory, 0x0100);
+            Bytes both = BuildWriteFrame(0x0100, ByteView(rig.radio.Memory.data() + 0x0100, kBlockSize));
+            const Bytes next = BuildWriteFrame(0x0110, ByteView(rig.radio.Memory.data() + 0x0110, kBlockSize));
+            both.insert(both.end(), next.begin(), next.end());
+            ASSERT_TRUE(IsReadBlockReply(ByteView(both).subspan(16, kDataFrameLen), 0x0110));  // the false reply
+            const auto memory = rig.radio.Memory;
+            ASSERT_TRUE(rig.engine.StartRead());
+            ASSERT_TRUE(rig.Finish());
+            ASSERT_EQ(rig.messages.Keys(), std::vector<CommMsg>{CommMsg::ReadOK});
+            EXPECT_TRUE(ImageHoldsTheRadio(rig, memory));
+        } else {
+            ASSERT_TRUE(rig.engine.StartWrite());
+            ASSERT_EQ(SkipUnusedAddress(rig.d, 0x0100), 0x0100);
+            ASSERT_EQ(SkipUnusedAddress(rig.d, 0x0110), 0x0110);
+            test::BaitTheNextBlock(rig.d.CommData, 0x0100);
+            ASSERT_TRUE(rig.Finish());
+            ASSERT_EQ(rig.messages.Keys(), std::vector<CommMsg>{CommMsg::WriteOK});
+            EXPECT_TRUE(RadioHoldsTheImage(rig));
+            EXPECT_EQ(Sent(rig.port, "W0110"), 1);
+        }
+        EXPECT_EQ(Sent(rig.port, "R0100"), 2);
+        EXPECT_EQ(Sent(rig.port, "R0110"), 1);
+    }
+}
+
 // The line's pace comes from its replies. A line that says it runs at 9600
 // baud but answers at once (a pseudo-terminal with the radio beside it) is
 // proven unpaced by its first reply and runs without a time-out; a paced

@@ -98,6 +98,7 @@ TEST(EngineTimeouts, MissingBlockThreeTimesThenRetryResumesAtThatBlock) {
 
 TEST(EngineTimeouts, MissingWriteBlockThreeTimesThenRetryResumesAtThatBlock) {
     EngineRig rig;
+    rig.port.paced = true;  // an unpaced line reads every block back before END
     rig.questions.retryAnswers = {true};
     rig.port.swallow = SwallowFirst("W0120", 3);
     ASSERT_TRUE(rig.engine.StartWrite());
@@ -256,6 +257,7 @@ TEST(EngineReplies, SecondAckToARepeatedWriteFrameIsDropped) {
     o.DelayReply = 6;  // P, I, R0040, W0100, W0110: the 06 for W0120 comes 350 ms late
     o.DelayMs = 350;
     EngineRig rig(o);
+    rig.port.paced = true;
     rig.radio.FillPattern(13);
     const auto before = rig.radio.Memory;
     rig.port.swallow = SwallowFirst("W0130", 1);
@@ -283,6 +285,7 @@ TEST(EngineReplies, BlockInDoubtIsReadBackAndAPortLostThereEndsTheWrite) {
     for (bool lose : {false, true}) {
         SCOPED_TRACE(lose ? "lost" : "reply");
         EngineRig rig;
+        rig.port.paced = true;
         rig.port.swallow = SwallowFirst("W0120", 1);
         ASSERT_TRUE(rig.engine.StartWrite());
         ASSERT_TRUE(rig.loop.RunUntil([&] { return rig.engine.Awaiting() == CommEngine::Await::CheckData; }));

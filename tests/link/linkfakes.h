@@ -11,7 +11,9 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <iterator>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -103,6 +105,22 @@ public:
     std::vector<std::pair<std::string, std::pair<int, int>>> answeringSettings;
     // Frames the radio never hears (it then sends nothing).
     std::function<bool(const Bytes&)> swallow;
+    // Frames the radio refuses: it answers 0x0A and takes nothing.
+    std::function<bool(const Bytes&)> refuse;
+    // A lone 06 this many ms after the reply to the n-th frame written
+    // (1-based; after the frame itself when it got no reply).
+    std::map<int, double> strayAfter;
+    // Every arrival of bytes, when logArrivals is set: when, what, how many
+    // frames had been written, and whether the engine got it (false: the
+    // port had been closed since the bytes set out).
+    struct Arrival {
+        double at;
+        Bytes bytes;
+        std::size_t framesBefore;
+        bool taken;
+    };
+    bool logArrivals = false;
+    std::vector<Arrival> arrivals;
 
     bool open = false;
     int opens = 0, closes = 0, writes = 0;
@@ -151,8 +169,13 @@ public:
             outLineFree = t;
         }
         if (!Answers()) return true;
-        if (swallow && swallow(sent.back())) return true;
-        auto replies = radio.Receive(b.data(), b.size());
+        if (swallow && swallow(sent.back())) {
+            Stray(t);
+            return true;
+        }
+        const bool refused = refuse && refuse(sent.back());
+        auto replies = refused ? std::vector<sim::SimReply>{sim::SimReply{Bytes{ResendByte}}}
+                               : radio.Receive(b.data(), b.size());
         if (radio.HungUp()) {
             const int s = session;
             loop.At(t + latencyMs, [this, s] {
@@ -173,23 +196,31 @@ public:
             }
             lastDue = due;
             inOrder = due;
-            const int s = session;
             Bytes bytes = std::move(r.bytes);
             if (paced && byteByByte) {
                 // Each byte as it comes off the wire, the last one at `due`.
-                for (std::size_t i = 0; i < bytes.size(); ++i) {
-                    const double at = due - sim::SimRadio::WireMs(bytes.size() - 1 - i);
-                    loop.At(at, [this, s, b = bytes[i]] {
-                        if (s == session && Connected()) Connected()->OnBytesReceived(Bytes{b});
-                    });
-                }
+                for (std::size_t i = 0; i < bytes.size(); ++i)
+                    Deliver(due - sim::SimRadio::WireMs(bytes.size() - 1 - i), Bytes{bytes[i]});
                 continue;
             }
-            loop.At(due, [this, s, bytes] {
-                if (s == session && Connected()) Connected()->OnBytesReceived(bytes);
-            });
+            Deliver(due, std::move(bytes));
         }
+        Stray(lastDue);
         return true;
+    }
+    // Bytes that reach the program at `at`, if the port is still the same.
+    void Deliver(double at, Bytes bytes) {
+        const int s = session;
+        loop.At(at, [this, s, bytes = std::move(bytes)] {
+            const bool taken = s == session && Connected();
+            if (logArrivals) arrivals.push_back({loop.now, bytes, sent.size(), taken});
+            if (taken) Connected()->OnBytesReceived(bytes);
+        });
+    }
+    // The stray set for the frame just written, `strayAfter` ms after `from`.
+    void Stray(double from) {
+        const auto it = strayAfter.find(static_cast<int>(sent.size()));
+        if (it != strayAfter.end()) Deliver(from + it->second, Bytes{AckByte});
     }
     bool Answers() const {
         if (answeringSettings.empty()) return true;
@@ -252,6 +283,33 @@ inline long FirstBlockNotInRadio(const AppData& d, const sim::SimRadio& radio) {
             !std::equal(d.CommData.begin() + a, d.CommData.begin() + a + kBlockSize, radio.Memory.begin() + a))
             return a;
     return -1;
+}
+
+// Memory that holds a false reply across a block's end: the last four bytes
+// of block `at` are the head of a reply for the next block ("W", its
+// address, LEN), and bytes 10 and 11 of the next block the checksum and 06
+// that complete it. The data frame of `at` followed by that of the next
+// block then holds, 16 bytes in, a whole reply for the next block with
+// other data. Rare, but valid memory.
+inline void WriteReplyHead(std::span<Byte> memory, int at) {
+    const int next = at + kBlockSize;
+    const Byte head[] = {'W', static_cast<Byte>(next >> 8), static_cast<Byte>(next & 0xFF), kBlockSize};
+    std::copy(std::begin(head), std::end(head), memory.begin() + at + 12);
+}
+inline void CompleteFalseReply(std::span<Byte> memory, int at) {
+    const int next = at + kBlockSize;
+    memory[static_cast<std::size_t>(next + 11)] = AckByte;
+    Bytes both = BuildWriteFrame(at, memory.subspan(static_cast<std::size_t>(at), kBlockSize));
+    const Bytes second = BuildWriteFrame(next, memory.subspan(static_cast<std::size_t>(next), kBlockSize));
+    both.insert(both.end(), second.begin(), second.end());
+    Bytes inside(both.begin() + 16, both.begin() + 16 + kDataFrameLen);
+    SetCheckSum(inside, 1);
+    memory[static_cast<std::size_t>(next + 10)] = inside[kDataFrameLen - 2];
+}
+// Both: the false reply, whole.
+inline void BaitTheNextBlock(std::span<Byte> memory, int at) {
+    WriteReplyHead(memory, at);
+    CompleteFalseReply(memory, at);
 }
 
 class RecordingMessages : public MessagePort {
