@@ -21,6 +21,8 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include <cstdlib>
+
 #include "core/numtext.h"
 #include "core/paths.h"
 #include "core/profile.h"
@@ -112,6 +114,16 @@ void WriteWindowPlacement(const WindowPlacement& p) {
     s.setValue("MainTop", text(p.top));
     s.setValue("MainWidth", text(p.width));
     s.setValue("MainHeight", text(p.height));
+}
+
+WindowPlacement PlacementToSave(const WindowPlacement& now, QSize nowSize, const std::optional<WindowPlacement>& read,
+                                QSize opened) {
+    const QSize change = nowSize - opened;
+    if (!read || std::abs(change.width()) > 1 || std::abs(change.height()) > 1) return now;
+    WindowPlacement p = now;
+    p.width = read->width;
+    p.height = read->height;
+    return p;
 }
 
 MainWindow::MainWindow(AppData& d, DialogOpeners& openers, QWidget* parent)
@@ -473,28 +485,42 @@ void MainWindow::LoadPosition() {
         if (minimumWidth() > avail.width()) setMinimumWidth(avail.width());
         r = FitToScreen(r, avail);
     }
-    // Outer bounds: the frame is added by the window system once shown,
-    // when the window is fitted again with it.
+    // Outer bounds; the window system adds its frame once the window is
+    // shown, and the frame is fitted to these bounds then (FitFrame).
     resize(r.size());
     move(r.topLeft());
-    fitOnShow_ = true;
+    bounds_ = r;
+    framePending_ = true;
     read_ = p;
     openedSize_ = size();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (!fitOnShow_) return;
-    fitOnShow_ = false;
-    const QScreen* screen = QGuiApplication::screenAt(frameGeometry().center());
-    if (!screen) screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect outer = frameGeometry();
-    const QRect fit = FitToScreen(outer, UsableArea(*screen));
-    if (fit != outer) {
-        resize(size() - (outer.size() - fit.size()));
-        move(fit.topLeft());
-    }
+    FitFrame();
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    FitFrame();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    FitFrame();
+}
+
+void MainWindow::FitFrame() {
+    if (!framePending_ || !isVisible()) return;
+    // A window manager frames the window after it is shown, and the first
+    // move or resize after that tells the frame; without one there is none.
+    const QSize frame = frameGeometry().size() - size();
+    if (frame.isNull()) return;
+    framePending_ = false;
+    const QSize client = (bounds_.size() - frame).expandedTo(QSize(1, 1));
+    if (minimumWidth() > client.width()) setMinimumWidth(client.width());
+    resize(client);
+    move(bounds_.topLeft());
     openedSize_ = size();
 }
 
@@ -506,11 +532,7 @@ void MainWindow::SavePosition() {
     p.top = PixelsToTwipsY(this, r.y());
     p.width = PixelsToTwipsX(this, r.width());
     p.height = PixelsToTwipsY(this, r.height());
-    if (read_ && size() == openedSize_) {
-        p.width = read_->width;
-        p.height = read_->height;
-    }
-    WriteWindowPlacement(p);
+    WriteWindowPlacement(PlacementToSave(p, size(), read_, openedSize_));
 }
 
 // ---- calls from the core and the dialogs ----

@@ -495,6 +495,36 @@ TEST(WindowPlacementTest, SavedLargerThanTheScreenIsClampedAndKept) {
     ClearPlacement();
 }
 
+// What close saves: the size read at start while the window has the size it
+// opened at, a pixel's rounding aside (a fractional scale), else its own;
+// the position is always its own.
+TEST(WindowPlacementTest, TheSizeReadIsSavedUnlessTheUserResized) {
+    const WindowPlacement read{600, 300, 30000, 18000};  // larger than the screen
+    const WindowPlacement now{0, 0, 19170, 10560};
+    const QSize opened(1278, 704);
+    struct Case {
+        const char* name;
+        QSize size;
+        bool readKnown;
+        double width, height;
+    } cases[] = {
+        {"Unchanged", opened, true, 30000, 18000},
+        {"RoundedDownAPixel", {1277, 704}, true, 30000, 18000},
+        {"RoundedUpAPixel", {1278, 705}, true, 30000, 18000},
+        {"TwoPixelsIsTheUsers", {1276, 704}, true, now.width, now.height},
+        {"Resized", {800, 600}, true, now.width, now.height},
+        {"NothingRead", opened, false, now.width, now.height},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const WindowPlacement p = PlacementToSave(now, c.size, c.readKnown ? std::optional(read) : std::nullopt, opened);
+        EXPECT_EQ(p.left, now.left);
+        EXPECT_EQ(p.top, now.top);
+        EXPECT_EQ(p.width, c.width);
+        EXPECT_EQ(p.height, c.height);
+    }
+}
+
 // A window saved as large as the screen's free area opens no larger than
 // the screen, at a fractional scale too (whose pixel sizes are rounded).
 TEST(WindowPlacementTest, AFullScreenSizeStaysWithinTheScreen) {
