@@ -21,6 +21,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "core/numtext.h"
@@ -91,6 +92,12 @@ double Number(const QVariant& v, double def) {
     if (!v.isValid()) return def;
     const auto n = ParseNumber(v.toString().toStdString());
     return n ? *n : def;
+}
+
+// The screen under the centre of `r`, else the primary one.
+const QScreen* ScreenUnder(const QRect& r) {
+    const QScreen* screen = QGuiApplication::screenAt(r.center());
+    return screen ? screen : QGuiApplication::primaryScreen();
 }
 
 }  // namespace
@@ -476,27 +483,28 @@ void MainWindow::LoadPosition() {
             TwipsToPixelsY(this, p.height));
     r.setWidth(std::max(r.width(), minimumWidth()));
     r.setHeight(std::max(r.height(), 200));
-    // The screen under the window's centre, else the primary one; bounds
-    // saved at another scale or on a larger screen are brought onto it.
-    const QScreen* screen = QGuiApplication::screenAt(r.center());
-    if (!screen) screen = primary;
-    if (screen) {
+    // Bounds saved at another scale or on a larger screen are brought onto
+    // the screen they are on.
+    if (const QScreen* screen = ScreenUnder(r)) {
         const QRect avail = UsableArea(*screen);
         if (minimumWidth() > avail.width()) setMinimumWidth(avail.width());
         r = FitToScreen(r, avail);
     }
     // Outer bounds; the window system adds its frame once the window is
-    // shown, and the frame is fitted to these bounds then (FitFrame).
+    // shown, and the frame is fitted to them then (FitFrame).
     resize(r.size());
     move(r.topLeft());
-    bounds_ = r;
     framePending_ = true;
+    bounds_ = QRect();
     read_ = p;
     openedSize_ = size();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    // The bounds the window first shows with, not framed yet, are the outer
+    // bounds it is meant to have.
+    if (framePending_ && bounds_.isNull()) bounds_ = geometry();
     FitFrame();
 }
 
@@ -511,16 +519,22 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void MainWindow::FitFrame() {
-    if (!framePending_ || !isVisible()) return;
+    if (!framePending_ || bounds_.isNull() || !isVisible()) return;
     // A window manager frames the window after it is shown, and the first
     // move or resize after that tells the frame; without one there is none.
     const QSize frame = frameGeometry().size() - size();
     if (frame.isNull()) return;
     framePending_ = false;
-    const QSize client = (bounds_.size() - frame).expandedTo(QSize(1, 1));
+    const QScreen* screen = ScreenUnder(bounds_);
+    const QRect outer = screen ? FitToScreen(bounds_, UsableArea(*screen)) : bounds_;
+    // At a fractional scale the frame's margins come rounded to whole
+    // pixels, and the frame may be up to a pixel larger than told.
+    const double scale = devicePixelRatioF();
+    const int slack = std::abs(scale - std::round(scale)) > 1e-6 ? 1 : 0;
+    const QSize client = (outer.size() - frame - QSize(slack, slack)).expandedTo(QSize(1, 1));
     if (minimumWidth() > client.width()) setMinimumWidth(client.width());
     resize(client);
-    move(bounds_.topLeft());
+    move(outer.topLeft());
     openedSize_ = size();
 }
 

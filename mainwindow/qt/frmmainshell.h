@@ -99,7 +99,8 @@ private:
     void LoadPosition();
     void SavePosition();
     // Fits the frame, once the window system has put one around the window,
-    // to the bounds read at start (their outer bounds).
+    // to the bounds the window first showed with (outer bounds), within the
+    // screen.
     void FitFrame();
     void RunInForm(const std::function<void()>& f);
 
@@ -121,7 +122,7 @@ private:
     int treeRevision_ = -1;
     bool toolbarShown_ = true, statusShown_ = true;
     bool closed_ = false;
-    QRect bounds_;               // the outer bounds read at start, brought onto the screen
+    QRect bounds_;               // the bounds the window first showed with
     bool framePending_ = false;  // the frame not yet fitted to bounds_
     // The size read at start and the size the window opened at: unless the
     // user resized the window, the size read is saved again, not the one

@@ -478,7 +478,13 @@ TEST(WindowPlacementTest, SavedLargerThanTheScreenIsClampedAndKept) {
     OpenAndClose([&](MainWindow& w) {
         const QRect frame = w.frameGeometry();
         EXPECT_TRUE(avail.contains(frame)) << frame.width() << "x" << frame.height();
-        EXPECT_EQ(frame.size(), UsableArea(*screen).size());
+        // It fills the free area; at a fractional scale a pixel is left for
+        // the frame's rounded margins.
+        const QSize usable = UsableArea(*screen).size();
+        EXPECT_LE(frame.width(), usable.width());
+        EXPECT_LE(frame.height(), usable.height());
+        EXPECT_GE(frame.width(), usable.width() - 1);
+        EXPECT_GE(frame.height(), usable.height() - 1);
         EXPECT_LE(std::lround((frame.x() + frame.width()) * dpr), device.width());
         EXPECT_LE(std::lround((frame.y() + frame.height()) * dpr), device.height());
     });
@@ -541,7 +547,7 @@ TEST(WindowPlacementTest, AFullScreenSizeStaysWithinTheScreen) {
         const QRect frame = w.frameGeometry();
         EXPECT_LE(std::lround((frame.x() + frame.width()) * dpr), device.width()) << frame.width() << " at " << dpr;
         EXPECT_LE(std::lround((frame.y() + frame.height()) * dpr), device.height()) << frame.height() << " at " << dpr;
-        EXPECT_GE(frame.width(), avail.width() - 1);  // by a pixel at most
+        EXPECT_GE(frame.width(), UsableArea(*screen).width() - 1);  // by a pixel at most
     });
     ClearPlacement();
 }
