@@ -73,7 +73,7 @@ private:
         const QDateTime wide(QDate(2000, 12, 28), QTime(23, 58, 58));
         Grow(kType, type);
         Grow(kDate, TextWidth(QLocale::system().toString(wide, QLocale::ShortFormat)));
-        Fit();
+        Fit(false);
     }
 
     // The width of the widest text the folder shows in `column`.
@@ -83,7 +83,7 @@ private:
 
     void FitContents() {
         for (int column : {kSize, kType, kDate}) Grow(column, ContentWidth(column));
-        Fit();
+        Fit(true);
     }
 
     void Grow(int column, int width) {
@@ -91,8 +91,11 @@ private:
         if (column < header->count() && header->sectionSize(column) < width) header->resizeSection(column, width);
     }
 
-    // Widens the dialog by what the columns need beyond the view.
-    void Fit() {
+    // Widens the dialog by what the columns need beyond the view. As the
+    // dialog shows it is not placed yet: only its size changes, and QDialog
+    // then centres it over its parent (a move would keep it where it was
+    // made, the screen's corner). Once placed it keeps its centre.
+    void Fit(bool placed) {
         if (dlg_.viewMode() != QFileDialog::Detail) return;
         const QHeaderView* header = view_.header();
         int need = 0;
@@ -102,18 +105,17 @@ private:
         if (extra <= 0) return;
         QRect r = dlg_.geometry();
         const QPoint centre = r.center();
-        int width = r.width() + extra;
-        if (const QScreen* screen = dlg_.screen()) {
-            const QRect area = screen->availableGeometry();
-            const int frame = dlg_.frameGeometry().width() - r.width();
-            width = std::min(width, area.width() - frame);
-            r.setWidth(width);
-            r.moveCenter(centre);
-            r.moveLeft(std::clamp(r.left(), area.left(), area.left() + area.width() - width - frame));
-        } else {
-            r.setWidth(width);
-            r.moveCenter(centre);
+        const QScreen* screen = dlg_.screen();
+        const QRect area = screen ? screen->availableGeometry() : QRect();
+        const int frame = dlg_.frameGeometry().width() - r.width();
+        const int width = screen ? std::min(r.width() + extra, area.width() - frame) : r.width() + extra;
+        if (!placed) {
+            dlg_.resize(width, r.height());
+            return;
         }
+        r.setWidth(width);
+        r.moveCenter(centre);
+        if (screen) r.moveLeft(std::clamp(r.left(), area.left(), area.left() + area.width() - width - frame));
         dlg_.setGeometry(r);
     }
 

@@ -8,19 +8,25 @@ namespace rp {
 
 namespace {
 constexpr int kRescanMs = 1000;
+
+// The first entry shown as `device` or standing for it; -1 when none.
+int EntryOf(const std::vector<PortInfo>& entries, const std::string& device) {
+    if (device.empty()) return -1;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].Path == device || entries[i].SystemPath == device) return static_cast<int>(i);
+    return -1;
 }
+}  // namespace
 
 std::string ShowComPortList(ControlState& list, PortListProvider& ports, const std::string& savedDevice,
-                            const std::string& keep) {
-    const std::vector<PortInfo> entries = PortEntries(ports, savedDevice);
+                            const std::string& keep, const std::string& absentEntry) {
+    std::vector<PortInfo> entries = PortEntries(ports, savedDevice);
+    if (!absentEntry.empty() && !savedDevice.empty() && EntryOf(entries, savedDevice) < 0)
+        entries.push_back({absentEntry, savedDevice});
     std::vector<std::string> items;
     items.reserve(entries.size());
-    int kept = -1;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        items.push_back(entries[i].Path);
-        if (kept < 0 && !keep.empty() && (entries[i].Path == keep || entries[i].SystemPath == keep))
-            kept = static_cast<int>(i);
-    }
+    for (const PortInfo& e : entries) items.push_back(e.Path);
+    const int kept = EntryOf(entries, keep);
     const int chosen = kept >= 0 ? kept : entries.empty() ? -1 : 0;
     if (list.items != items) list.items = std::move(items);
     SetListIndex(list, chosen);

@@ -10,13 +10,15 @@
 
 namespace rp {
 
-// Fills `list` with the ports offered for the saved device (PortEntries)
-// and chooses the entry of `keep` (by shown name or device path), else the
+// Fills `list` with the ports offered for the saved device (PortEntries),
+// then, given an `absentEntry`, that text for the saved device while it is
+// not present. Chooses the entry of `keep` (by shown name or device path:
+// the saved device's path chooses its entry, present or not), else the
 // first entry; nothing for an empty list. Returns the chosen entry's text
 // ("" when none). The items are only replaced when they changed, so a
 // shell that mirrors the state rebuilds its list only then.
 std::string ShowComPortList(ControlState& list, PortListProvider& ports, const std::string& savedDevice,
-                            const std::string& keep);
+                            const std::string& keep, const std::string& absentEntry = {});
 
 // Adds the list's rescan timer under the form's name for it: every second,
 // off until the form turns it on.

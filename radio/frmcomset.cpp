@@ -55,11 +55,15 @@ void FrmComSet::LoadComSetFormText() {
     SetOKCancelCaption(d_, State());
 }
 
+std::string FrmComSet::AbsentEntry() {
+    return d_.ComDevice.empty() ? std::string() : d_.ComDevice + " " + GetLanguageString(d_, 1403);
+}
+
 void FrmComSet::FillList(const std::string& keep) {
     ControlState& list = C(comset::PortList);
     const std::string text = list.text;
     const bool typed = text != list.SelectedItem();
-    PortID = ShowComPortList(list, ports_, d_.ComDevice, keep);
+    PortID = ShowComPortList(list, ports_, d_.ComDevice, keep, AbsentEntry());
     list.text = typed ? text : PortID;
 }
 
@@ -70,6 +74,8 @@ std::optional<std::string> FrmComSet::ChosenDevice() {
     if (text.empty()) return std::string();
     for (const PortInfo& e : PortEntries(ports_, d_.ComDevice))
         if (e.Path == text || e.SystemPath == text) return e.Path;
+    // The saved device, not present now, stays (an adapter not plugged in).
+    if (text == d_.ComDevice || text == TrimBlanks(AbsentEntry())) return d_.ComDevice;
     if (const int error = PortDeviceError(text)) {
         d_.Ui.Notify->Show(PortDeviceMessage(d_, text, error), MsgIcon::Warning, MsgButtons::Ok, "");
         State().focus = comset::PortList;
@@ -95,7 +101,9 @@ void FrmComSet::Form_Unload() { C(comset::RescanTimer).enabled = false; }
 
 void FrmComSet::ReShowComPortTimer_Timer() {
     if (ListDroppedDown && ListDroppedDown()) return;
-    FillList(PortID);
+    // The saved device's entry is kept by its path: it is listed as it
+    // stands once it is present.
+    FillList(PortID == AbsentEntry() ? d_.ComDevice : PortID);
 }
 
 void FrmComSet::Click(const std::string& control) {

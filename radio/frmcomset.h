@@ -1,7 +1,9 @@
 #pragma once
 // The port dialog: the serial ports in a list, rebuilt every second while
 // the dialog is open; OK saves the chosen device for the next transfer. The
-// list can be typed into, so any terminal device can be the port.
+// list can be typed into, so any terminal device can be the port. A saved
+// device that is not present (an adapter not plugged in) is offered too,
+// marked so, and chosen at first: OK keeps it unless another is chosen.
 #include <functional>
 #include <optional>
 #include <string>
@@ -28,8 +30,9 @@ public:
     void Combo1_Click();
     // Nothing chosen (an empty text): no port (ComDevice "", ComPortNumber 0)
     // and the settings file is not written; else SaveComPortChoice. A typed
-    // path that is not listed must be a terminal device: else a message
-    // names it and what is wrong, and the dialog stays open unchanged.
+    // path that is not listed (nor the saved device's) must be a terminal
+    // device: else a message names it and what is wrong, and the dialog
+    // stays open unchanged.
     void CommandOK_Click();
     void CommandCancel_Click();
     void Form_Unload();
@@ -50,6 +53,9 @@ public:
 
 private:
     void FillList(const std::string& keep);
+    // The saved device's entry while it is not present: its path marked as
+    // not present ("" when no device is saved).
+    std::string AbsentEntry();
     // The device OK stores: a listed entry by its shown name, else the typed
     // path once it proves a terminal device; nullopt after the message.
     std::optional<std::string> ChosenDevice();

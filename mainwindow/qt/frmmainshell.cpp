@@ -21,6 +21,9 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include <cmath>
+#include <cstdlib>
+
 #include "core/numtext.h"
 #include "core/paths.h"
 #include "core/profile.h"
@@ -91,6 +94,12 @@ double Number(const QVariant& v, double def) {
     return n ? *n : def;
 }
 
+// The screen under the centre of `r`, else the primary one.
+const QScreen* ScreenUnder(const QRect& r) {
+    const QScreen* screen = QGuiApplication::screenAt(r.center());
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
+
 }  // namespace
 
 WindowPlacement ReadWindowPlacement(const WindowPlacement& def) {
@@ -112,6 +121,16 @@ void WriteWindowPlacement(const WindowPlacement& p) {
     s.setValue("MainTop", text(p.top));
     s.setValue("MainWidth", text(p.width));
     s.setValue("MainHeight", text(p.height));
+}
+
+WindowPlacement PlacementToSave(const WindowPlacement& now, QSize nowSize, const std::optional<WindowPlacement>& read,
+                                QSize opened) {
+    const QSize change = nowSize - opened;
+    if (!read || std::abs(change.width()) > 1 || std::abs(change.height()) > 1) return now;
+    WindowPlacement p = now;
+    p.width = read->width;
+    p.height = read->height;
+    return p;
 }
 
 MainWindow::MainWindow(AppData& d, DialogOpeners& openers, QWidget* parent)
@@ -464,37 +483,58 @@ void MainWindow::LoadPosition() {
             TwipsToPixelsY(this, p.height));
     r.setWidth(std::max(r.width(), minimumWidth()));
     r.setHeight(std::max(r.height(), 200));
-    // The screen under the window's centre, else the primary one; bounds
-    // saved at another scale or on a larger screen are brought onto it.
-    const QScreen* screen = QGuiApplication::screenAt(r.center());
-    if (!screen) screen = primary;
-    if (screen) {
+    // Bounds saved at another scale or on a larger screen are brought onto
+    // the screen they are on.
+    if (const QScreen* screen = ScreenUnder(r)) {
         const QRect avail = UsableArea(*screen);
         if (minimumWidth() > avail.width()) setMinimumWidth(avail.width());
         r = FitToScreen(r, avail);
     }
-    // Outer bounds: the frame is added by the window system once shown,
-    // when the window is fitted again with it.
+    // Outer bounds; the window system adds its frame once the window is
+    // shown, and the frame is fitted to them then (FitFrame).
     resize(r.size());
     move(r.topLeft());
-    fitOnShow_ = true;
+    framePending_ = true;
+    bounds_ = QRect();
     read_ = p;
     openedSize_ = size();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (!fitOnShow_) return;
-    fitOnShow_ = false;
-    const QScreen* screen = QGuiApplication::screenAt(frameGeometry().center());
-    if (!screen) screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect outer = frameGeometry();
-    const QRect fit = FitToScreen(outer, UsableArea(*screen));
-    if (fit != outer) {
-        resize(size() - (outer.size() - fit.size()));
-        move(fit.topLeft());
-    }
+    // The bounds the window first shows with, not framed yet, are the outer
+    // bounds it is meant to have.
+    if (framePending_ && bounds_.isNull()) bounds_ = geometry();
+    FitFrame();
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    FitFrame();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    FitFrame();
+}
+
+void MainWindow::FitFrame() {
+    if (!framePending_ || bounds_.isNull() || !isVisible()) return;
+    // A window manager frames the window after it is shown, and the first
+    // move or resize after that tells the frame; without one there is none.
+    const QSize frame = frameGeometry().size() - size();
+    if (frame.isNull()) return;
+    framePending_ = false;
+    const QScreen* screen = ScreenUnder(bounds_);
+    const QRect outer = screen ? FitToScreen(bounds_, UsableArea(*screen)) : bounds_;
+    // At a fractional scale the frame's margins come rounded to whole
+    // pixels, and the frame may be up to a pixel larger than told.
+    const double scale = devicePixelRatioF();
+    const int slack = std::abs(scale - std::round(scale)) > 1e-6 ? 1 : 0;
+    const QSize client = (outer.size() - frame - QSize(slack, slack)).expandedTo(QSize(1, 1));
+    if (minimumWidth() > client.width()) setMinimumWidth(client.width());
+    resize(client);
+    move(outer.topLeft());
     openedSize_ = size();
 }
 
@@ -506,11 +546,7 @@ void MainWindow::SavePosition() {
     p.top = PixelsToTwipsY(this, r.y());
     p.width = PixelsToTwipsX(this, r.width());
     p.height = PixelsToTwipsY(this, r.height());
-    if (read_ && size() == openedSize_) {
-        p.width = read_->width;
-        p.height = read_->height;
-    }
-    WriteWindowPlacement(p);
+    WriteWindowPlacement(PlacementToSave(p, size(), read_, openedSize_));
 }
 
 // ---- calls from the core and the dialogs ----

@@ -33,6 +33,14 @@ struct WindowPlacement {
 // default (0, 0, the screen's width and height).
 WindowPlacement ReadWindowPlacement(const WindowPlacement& defaults);
 void WriteWindowPlacement(const WindowPlacement& p);
+// The bounds saved at close: the window's own (`now`, its size `nowSize` in
+// pixels), but with the size read at start while the window keeps the size
+// it opened at (`opened`), so a size brought onto a smaller screen is not
+// saved in place of the one read. A pixel off counts as kept: at a
+// fractional scale the window system gives back a size rounded from device
+// pixels, which is no change by the user.
+WindowPlacement PlacementToSave(const WindowPlacement& now, QSize nowSize, const std::optional<WindowPlacement>& read,
+                                QSize opened);
 
 class GridEditors;
 class ProfileData;
@@ -75,6 +83,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -88,6 +98,10 @@ private:
     void ApplyMnemonics();
     void LoadPosition();
     void SavePosition();
+    // Fits the frame, once the window system has put one around the window,
+    // to the bounds the window first showed with (outer bounds), within the
+    // screen.
+    void FitFrame();
     void RunInForm(const std::function<void()>& f);
 
     AppData& d_;
@@ -108,7 +122,8 @@ private:
     int treeRevision_ = -1;
     bool toolbarShown_ = true, statusShown_ = true;
     bool closed_ = false;
-    bool fitOnShow_ = false;  // the bounds just read, fitted again with the frame
+    QRect bounds_;               // the bounds the window first showed with
+    bool framePending_ = false;  // the frame not yet fitted to bounds_
     // The size read at start and the size the window opened at: unless the
     // user resized the window, the size read is saved again, not the one
     // brought onto a smaller screen.

@@ -2,6 +2,8 @@
 // Cancel store.
 #include "radio/frmcomset.h"
 
+#include <functional>
+
 #include "core/settings.h"
 #include "radio/radiofixture.h"
 #include "tools/ptyradio.h"
@@ -44,7 +46,9 @@ TEST_F(ComSet, LoadShowsTextsAndChoosesTheSavedDeviceElseTheFirst) {
         const char* chosen;
     } cases[] = {
         {kUsbB, {}, {kUsbA, kUsbB, "/dev/ttyS0"}, kUsbB},
-        {"/dev/ttyUSB7", {}, {kUsbA, kUsbB, "/dev/ttyS0"}, kUsbA},  // not listed: the first
+        // Not present: offered last, marked, and chosen.
+        {"/dev/ttyUSB7", {}, {kUsbA, kUsbB, "/dev/ttyS0", "/dev/ttyUSB7 (not present)"}, "/dev/ttyUSB7 (not present)"},
+        {"", {}, {kUsbA, kUsbB, "/dev/ttyS0"}, kUsbA},  // none saved: the first
         {"/dev/pts/4", {"/dev/pts/4"}, {kUsbA, kUsbB, "/dev/ttyS0", "/dev/pts/4"}, "/dev/pts/4"},  // saved, not enumerated
         {"/dev/ttyUSB1", {}, {kUsbA, kUsbB, "/dev/ttyS0"}, kUsbB},  // saved by its device path
     };
@@ -68,7 +72,7 @@ TEST_F(ComSet, LoadShowsTextsAndChoosesTheSavedDeviceElseTheFirst) {
 TEST_F(ComSet, RescanAddsDevicesKeepsTheChoiceAndFallsBackToTheFirst) {
     ports.Add(kUsbA);
     ports.Add(kUsbB);
-    d.ComDevice = kUsbA;
+    d.ComDevice = "";  // none saved: the system's ports alone
     FrmComSet& f = Open();
     Pick(1);
     EXPECT_EQ(f.PortID, kUsbB);
@@ -121,7 +125,7 @@ TEST_F(ComSet, OkStoresTheChosenDevice) {
 
 TEST_F(ComSet, NothingChosenOrCancelLeavesTheSettingsFileAsItWas) {
     LoadSettings(d);
-    d.ComDevice = "/dev/ttyUSB9";  // gone since start-up
+    d.ComDevice = "";  // no port at all
     d.ComPortNumber = 4;
     const auto before = Files();
 
@@ -142,6 +146,74 @@ TEST_F(ComSet, NothingChosenOrCancelLeavesTheSettingsFileAsItWas) {
     EXPECT_TRUE(g.unloadRequested);
     EXPECT_EQ(d.ComDevice, kUsbA);
     EXPECT_EQ(Files(), before);
+}
+
+// A saved device that is not present (an adapter not plugged in) is the
+// port in use: the dialog shows it, marked, and OK keeps it unless the user
+// chooses another.
+TEST_F(ComSet, ASavedDeviceNotPresentIsShownAndKept) {
+    struct Case {
+        const char* name;
+        int language;
+        std::function<void()> act;
+        std::string stored;
+    } cases[] = {
+        {"Unchanged", LangEnglish, [] {}, "/dev/ttyUSB7"},
+        {"UnchangedChinese", LangChinese, [] {}, "/dev/ttyUSB7"},
+        {"AnotherPicked", LangEnglish, [this] { Pick(0); }, kUsbA},
+        {"PickedBack", LangEnglish, [this] { Pick(0), Pick(1); }, "/dev/ttyUSB7"},
+        {"ItsPathTyped", LangEnglish, [this] { Type(" /dev/ttyUSB7"); }, "/dev/ttyUSB7"},
+        {"ItsEntryRetyped", LangEnglish, [this] { Type("/dev/ttyUSB7 (not present) "); }, "/dev/ttyUSB7"},
+        {"Erased", LangEnglish, [this] { Type(""); }, ""},
+        // Plugged in while the dialog is open: listed as the system shows it.
+        {"PluggedIn", LangEnglish,
+         [this] {
+             ports.ports.push_back({kUsbB, "/dev/ttyUSB7"});
+             form->Timer(comset::RescanTimer);
+             EXPECT_EQ(List().items, (std::vector<std::string>{kUsbA, kUsbB}));
+         },
+         kUsbB},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadSettings(d);
+        SetLanguageIndex(d, c.language);
+        ports.ports = {{kUsbA, "/dev/ttyUSB0"}};
+        d.ComDevice = "/dev/ttyUSB7";
+        notes.shown.clear();
+        FrmComSet& f = Open();
+        const std::string marked = c.language == LangChinese ? "/dev/ttyUSB7 (不存在)" : "/dev/ttyUSB7 (not present)";
+        EXPECT_EQ(List().items, (std::vector<std::string>{kUsbA, marked}));
+        EXPECT_EQ(List().text, marked);
+        EXPECT_EQ(f.PortID, marked);
+        f.Timer(comset::RescanTimer);  // still not there: still chosen
+        EXPECT_EQ(f.PortID, marked);
+        c.act();
+        f.Click(kOKButton);
+        EXPECT_TRUE(notes.shown.empty());
+        EXPECT_TRUE(f.unloadRequested);
+        EXPECT_EQ(d.ComDevice, c.stored);
+        if (!c.stored.empty()) EXPECT_EQ(LoadSettings(d).comDevice, c.stored);
+    }
+}
+
+// The saved device unplugged while the dialog is open stays the choice,
+// marked; any other entry unplugged gives way to the first.
+TEST_F(ComSet, RescanKeepsTheSavedDeviceChosenWhenItGoes) {
+    ports.Add(kUsbA);
+    ports.Add(kUsbB);
+    d.ComDevice = kUsbB;
+    FrmComSet& f = Open();
+    EXPECT_EQ(f.PortID, kUsbB);
+    ports.ports.pop_back();
+    f.Timer(comset::RescanTimer);
+    const std::string marked = std::string(kUsbB) + " (not present)";
+    EXPECT_EQ(List().items, (std::vector<std::string>{kUsbA, marked}));
+    EXPECT_EQ(f.PortID, marked);
+    ports.Add(kUsbB);  // back
+    f.Timer(comset::RescanTimer);
+    EXPECT_EQ(List().items, (std::vector<std::string>{kUsbA, kUsbB}));
+    EXPECT_EQ(f.PortID, kUsbB);
 }
 
 TEST_F(ComSet, ATypedPathMustBeATerminalDeviceElseNothingChanges) {

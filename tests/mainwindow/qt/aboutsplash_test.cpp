@@ -258,6 +258,33 @@ TEST(QtFileChooserTest, OpensShowingTheSizeTypeAndDateColumns) {
     }
 }
 
+// Widened as they show, both choosers still open centred over the window
+// they serve, as an unwidened dialog does.
+TEST(QtFileChooserTest, OpensCentredOverItsWindow) {
+    test::TempFolder tmp;
+    QtFileChooser chooser;
+    for (bool save : {false, true}) {
+        SCOPED_TRACE(save ? "save" : "open");
+        QWidget owner;  // the chooser's parent, as the active window
+        owner.setGeometry(100, 150, 600, 400);  // off the screen's centre
+        owner.show();
+        QApplication::setActiveWindow(&owner);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+        QRect shown;
+        QTimer::singleShot(50, [&] {
+            auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dlg) return;
+            shown = dlg->frameGeometry();
+            dlg->reject();
+        });
+        const FileChooserRequest request{"Data File (*.dat)", tmp.path(), ""};
+        EXPECT_EQ(save ? chooser.ChooseSave(request) : chooser.ChooseOpen(request), std::nullopt);
+        ASSERT_FALSE(shown.isNull());
+        EXPECT_LE((shown.center() - owner.frameGeometry().center()).manhattanLength(), 4)
+            << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height();
+    }
+}
+
 TEST(QtFileChooserTest, OpenChoosesAnExistingFile) {
     test::TempFolder tmp;
     test::WriteFile(tmp / "radio.dat", "x");

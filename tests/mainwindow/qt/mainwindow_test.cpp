@@ -478,7 +478,13 @@ TEST(WindowPlacementTest, SavedLargerThanTheScreenIsClampedAndKept) {
     OpenAndClose([&](MainWindow& w) {
         const QRect frame = w.frameGeometry();
         EXPECT_TRUE(avail.contains(frame)) << frame.width() << "x" << frame.height();
-        EXPECT_EQ(frame.size(), UsableArea(*screen).size());
+        // It fills the free area; at a fractional scale a pixel is left for
+        // the frame's rounded margins.
+        const QSize usable = UsableArea(*screen).size();
+        EXPECT_LE(frame.width(), usable.width());
+        EXPECT_LE(frame.height(), usable.height());
+        EXPECT_GE(frame.width(), usable.width() - 1);
+        EXPECT_GE(frame.height(), usable.height() - 1);
         EXPECT_LE(std::lround((frame.x() + frame.width()) * dpr), device.width());
         EXPECT_LE(std::lround((frame.y() + frame.height()) * dpr), device.height());
     });
@@ -493,6 +499,36 @@ TEST(WindowPlacementTest, SavedLargerThanTheScreenIsClampedAndKept) {
     });
     EXPECT_EQ(ReadWindowPlacement({}).width, width);
     ClearPlacement();
+}
+
+// What close saves: the size read at start while the window has the size it
+// opened at, a pixel's rounding aside (a fractional scale), else its own;
+// the position is always its own.
+TEST(WindowPlacementTest, TheSizeReadIsSavedUnlessTheUserResized) {
+    const WindowPlacement read{600, 300, 30000, 18000};  // larger than the screen
+    const WindowPlacement now{0, 0, 19170, 10560};
+    const QSize opened(1278, 704);
+    struct Case {
+        const char* name;
+        QSize size;
+        bool readKnown;
+        double width, height;
+    } cases[] = {
+        {"Unchanged", opened, true, 30000, 18000},
+        {"RoundedDownAPixel", {1277, 704}, true, 30000, 18000},
+        {"RoundedUpAPixel", {1278, 705}, true, 30000, 18000},
+        {"TwoPixelsIsTheUsers", {1276, 704}, true, now.width, now.height},
+        {"Resized", {800, 600}, true, now.width, now.height},
+        {"NothingRead", opened, false, now.width, now.height},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const WindowPlacement p = PlacementToSave(now, c.size, c.readKnown ? std::optional(read) : std::nullopt, opened);
+        EXPECT_EQ(p.left, now.left);
+        EXPECT_EQ(p.top, now.top);
+        EXPECT_EQ(p.width, c.width);
+        EXPECT_EQ(p.height, c.height);
+    }
 }
 
 // A window saved as large as the screen's free area opens no larger than
@@ -511,7 +547,7 @@ TEST(WindowPlacementTest, AFullScreenSizeStaysWithinTheScreen) {
         const QRect frame = w.frameGeometry();
         EXPECT_LE(std::lround((frame.x() + frame.width()) * dpr), device.width()) << frame.width() << " at " << dpr;
         EXPECT_LE(std::lround((frame.y() + frame.height()) * dpr), device.height()) << frame.height() << " at " << dpr;
-        EXPECT_GE(frame.width(), avail.width() - 1);  // by a pixel at most
+        EXPECT_GE(frame.width(), UsableArea(*screen).width() - 1);  // by a pixel at most
     });
     ClearPlacement();
 }

@@ -143,7 +143,7 @@ TEST_F(PortDialog, ADeviceAddedIsListedAtTheNextRescanAndTheChoiceKept) {
 
 TEST_F(PortDialog, AnEmptyListChoosesNothingAndOkWritesNothing) {
     LoadSettings(d);
-    d.ComDevice = "/dev/ttyUSB2";  // gone
+    d.ComDevice = "";  // none saved
     const auto before = Files();
     OpenPorts();
     EXPECT_EQ(list->count(), 0);
@@ -152,6 +152,38 @@ TEST_F(PortDialog, AnEmptyListChoosesNothingAndOkWritesNothing) {
     EXPECT_TRUE(closed);
     EXPECT_EQ(d.ComDevice, "");
     EXPECT_EQ(Files(), before);
+}
+
+// The saved device not present (an adapter not plugged in) is shown whole,
+// marked, chosen, and OK keeps it, in either language; another entry picked
+// replaces it.
+TEST_F(PortDialog, ASavedDeviceNotPresentIsShownAndKept) {
+    LoadSettings(d);
+    SaveComPortChoice(d, "/dev/ttyUSB2");
+    ports.Add(kUsbA);
+    const auto before = Files();
+    for (auto [language, marked] : {std::pair{LangEnglish, QString("/dev/ttyUSB2 (not present)")},
+                                    {LangChinese, QString("/dev/ttyUSB2 (不存在)")}}) {
+        SCOPED_TRACE(language);
+        SetLanguageIndex(d, language);
+        OpenPorts();
+        EXPECT_EQ(Items(), (QStringList{kUsbA, marked}));
+        EXPECT_EQ(list->currentText(), marked);
+        EXPECT_GE(list->lineEdit()->width(), list->lineEdit()->fontMetrics().horizontalAdvance(marked));
+        Screenshot(language == LangChinese ? "FrmComSet_absent_zh" : "FrmComSet_absent");
+        Rescan();
+        EXPECT_EQ(list->currentText(), marked);
+        Click(kOKButton);
+        EXPECT_TRUE(closed);
+        EXPECT_TRUE(notes.shown.empty());
+        EXPECT_EQ(d.ComDevice, "/dev/ttyUSB2");
+        EXPECT_EQ(Files(), before);
+    }
+    OpenPorts();
+    Pick(0);
+    Click(kOKButton);
+    EXPECT_EQ(d.ComDevice, kUsbA);
+    EXPECT_EQ(LoadSettings(d).comDevice, kUsbA);
 }
 
 TEST_F(PortDialog, CancelAndEscapeChangeNothing) {
