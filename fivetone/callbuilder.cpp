@@ -27,10 +27,10 @@ const std::vector<std::string> kTabOrder = {Entry,        CallType,  CalledIds[0
 FrmCallBuilder::FrmCallBuilder(AppData& d, Frm5Tone& owner) : Form(kName), d_(d), owner_(owner) {
     State().tag = "[OPTION]60062";
     AddControls(State(), kControls);
-    GuardTextBox(C(Message), KeyFilterChars(FilterMessageKey), kEntryMessageMax);
+    GuardTextBox(C(Message), kMessageKeys.keep, kEntryMessageMax);
     for (int i = 0; i < 2; ++i) {
         ControlState& id = C(CalledIds[i]);
-        GuardTextBox(id, KeyFilterChars(FilterCalledIdKey), kCalledIdLength);
+        GuardTextBox(id, kCalledIdKeys.keep, kCalledIdLength);
         id.text = "12345";
     }
     // Every box selects its whole text whenever it takes the focus.
@@ -169,7 +169,7 @@ void FrmCallBuilder::Text1_KeyPress(int index, int& key) {
         FocusNext(CalledIds[index]);
         return;
     }
-    key = FilterCalledIdKey(key);
+    key = FilterKey(key, kCalledIdKeys);
 }
 
 void FrmCallBuilder::Text2_KeyPress(int& key) {
@@ -178,7 +178,7 @@ void FrmCallBuilder::Text2_KeyPress(int& key) {
         FocusNext(Message);
         return;
     }
-    key = FilterMessageKey(key);
+    key = FilterKey(key, kMessageKeys);
 }
 
 void FrmCallBuilder::Click(const std::string& control) {

@@ -54,16 +54,16 @@ Frm5Tone::Frm5Tone(AppData& d) : Form(kName), d_(d), grid_(101, 6, 1, 2) {
         C(list).items = standards;
     C(InfoNumber).items = NumberItems(1, 8, 1);
     C(ToneTable).locked = true;  // shows the tone table; nothing is typed there
-    GuardTextBox(C(OwnId), KeyFilterChars(FilterDigitKey), 5);
-    GuardTextBox(C(InfoCodeBox), KeyFilterChars(FilterHexKey), kInfoCodeMax);
-    GuardTextBox(C(InfoName), KeyFilterChars(FilterLatinKey), 7);
-    GuardTextBox(C(CodeEditor), KeyFilterChars(FilterHexKey), kCodeMax);
+    GuardTextBox(C(OwnId), kDigitKeys.keep, 5);
+    GuardTextBox(C(InfoCodeBox), kHexKeys.keep, kInfoCodeMax);
+    GuardTextBox(C(InfoName), kLatinKeys.keep, 7);
+    GuardTextBox(C(CodeEditor), kHexKeys.keep, kCodeMax);
     // The boxes and the list's editors select their whole text whenever they
     // take the focus; the tone table does not.
     for (const std::string& box : Names{OwnId, InfoCodeBox, InfoName, PttCodes[0], PttCodes[1], CodeEditor, NameEditor})
         C(box).selectOnEntry = SelectOnEntry::OnFocus;
-    GuardTextBox(C(NameEditor), KeyFilterChars(FilterNameKey), 7);
-    for (int i = 0; i < 2; ++i) GuardTextBox(C(PttCodes[i]), KeyFilterChars(FilterHexKey), kPttCodeTypedMax);
+    GuardTextBox(C(NameEditor), kRadioTextKeys.keep, 7);
+    for (int i = 0; i < 2; ++i) GuardTextBox(C(PttCodes[i]), kHexKeys.keep, kPttCodeTypedMax);
 
     tabOrder_.assign(std::begin(SettingBoxes), std::end(SettingBoxes));
     for (const char* n : {SideTone, InfoNumber, InfoType, InfoOption, InfoCodeBox, InfoName, UserTonesButton,
@@ -613,7 +613,7 @@ void Frm5Tone::Text2_KeyPress(int& key) {
         FocusNext(OwnId);
         return;
     }
-    key = FilterDigitKey(key);
+    key = FilterKey(key, kDigitKeys);
 }
 
 void Frm5Tone::Text3_KeyPress(int& key) {
@@ -623,7 +623,7 @@ void Frm5Tone::Text3_KeyPress(int& key) {
         else MoveGridCell(NextCodeRow(grid_.row), grid_.col);
         return;
     }
-    key = FilterHexKey(key);
+    key = FilterKey(key, kHexKeys);
 }
 
 void Frm5Tone::Combo2_KeyPress(int& key) {
@@ -646,7 +646,7 @@ void Frm5Tone::Text4_KeyPress(int index, int& key) {
         FocusNext(PttCodes[index]);
         return;
     }
-    key = FilterHexKey(key);
+    key = FilterKey(key, kHexKeys);
 }
 
 void Frm5Tone::Text5_KeyPress(int& key) {
@@ -655,7 +655,7 @@ void Frm5Tone::Text5_KeyPress(int& key) {
         FocusNext(InfoCodeBox);
         return;
     }
-    key = FilterHexKey(key);
+    key = FilterKey(key, kHexKeys);
 }
 
 void Frm5Tone::Text6_KeyPress(int& key) {
@@ -666,10 +666,10 @@ void Frm5Tone::Text6_KeyPress(int& key) {
         MoveGridCell(row, 1);
         return;
     }
-    key = FilterNameKey(key);
+    key = FilterKey(key, kRadioTextKeys);
 }
 
-void Frm5Tone::Text7_KeyPress(int& key) { key = FilterLatinKey(key); }
+void Frm5Tone::Text7_KeyPress(int& key) { key = FilterKey(key, kLatinKeys); }
 
 // ---- events from the shell ----------------------------------------------------
 

@@ -2,7 +2,6 @@
 
 #include "core/language.h"
 #include "fivetone/frm5tonedeftscontrols.h"
-#include "fivetone/keyfilters.h"
 #include "fivetone/standards.h"
 #include "fivetone/usertones.h"
 #include "forms/formlanguage.h"
@@ -22,7 +21,7 @@ Frm5ToneDefTS::Frm5ToneDefTS(AppData& d) : Form(kName), d_(d) {
     s.tag = "3103";
     for (int i = 0; i < kUserTones; ++i) {
         s.Add(DigitLabels[i], ControlKind::Label).text = std::string(1, kDigits[i]);
-        GuardTextBox(s.Add(ToneBoxes[i], ControlKind::TextBox), KeyFilterChars(FilterToneKey), 6);
+        GuardTextBox(s.Add(ToneBoxes[i], ControlKind::TextBox), kFrequencyKeys.keep, 6);
         s[ToneBoxes[i]].selectOnEntry = SelectOnEntry::OnFocus;  // whenever it takes the focus
     }
     s.Add(kOKButton, ControlKind::Button).tag = "101";
@@ -52,7 +51,7 @@ void Frm5ToneDefTS::Text1_KeyPress(int index, int& key) {
         if (LostFocus(ToneBoxes[index], next)) State().focus = next;
         return;
     }
-    key = FilterToneKey(key);
+    key = FilterKey(key, kFrequencyKeys);
 }
 
 void Frm5ToneDefTS::Text1_LostFocus(int index) {

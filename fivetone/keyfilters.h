@@ -1,26 +1,15 @@
 #pragma once
-// The key filters of the five-tone dialogs' text boxes. Each takes a typed
-// character code and gives the code to insert, 0 when the key is swallowed.
-// Copy, cut and paste (Ctrl+C, Ctrl+X, Ctrl+V) and codes above 127 are
-// swallowed; other control codes pass. Enter is left to the caller.
-#include <string>
+// The key rules of the five-tone dialogs' text boxes that only they use,
+// applied with the kit's FilterKey (forms/textkeys.h, which holds the shared
+// ones); a box's input guard takes the rule's `keep`.
+#include "forms/textkeys.h"
 
 namespace rp {
 
-using KeyFilter = int (*)(int);
-
-int FilterDigitKey(int key);      // "0".."9"
-int FilterHexKey(int key);        // "0".."9", "A".."F"; "a".."f" raised
-int FilterNameKey(int key);       // printable ASCII except "\" and "~"
-int FilterToneKey(int key);       // "0".."9" and "."
-int FilterCalledIdKey(int key);   // "0".."9" and "A"; "a" raised
-int FilterMessageKey(int key);    // "0".."9", "A".."Z"; "a".."z" raised
-// Only codes above 127 are swallowed.
-int FilterLatinKey(int key);
-
-// The printable characters a box with this filter can hold: those the
-// filter keeps as typed (a lower-case letter it raises is held raised).
-// The box's input guard (GuardTextBox) takes exactly these.
-std::string KeyFilterChars(KeyFilter filter);
+inline constexpr KeyRule kCalledIdKeys{"0123456789A", "a"};  // "a" raised
+inline constexpr KeyRule kMessageKeys{"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ", kLowerLetters};
+// The information name: only non-ASCII codes are swallowed; its input
+// guard still decides what a paste brings.
+inline constexpr KeyRule kLatinKeys{kPrintableChars, {}, true};
 
 }  // namespace rp

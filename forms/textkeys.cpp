@@ -5,22 +5,20 @@
 namespace rp {
 
 std::string PrintableAscii(std::string_view except) {
-    std::string s;
-    for (char c = 32; c < 127; ++c)
-        if (except.find(c) == std::string_view::npos) s += c;
-    return s;
+    return std::string(textkeys_detail::PrintableSet(except).View());
 }
 
-void FilterTextKey(int& keyAscii, std::string_view allowed) {
-    const int k = keyAscii;
-    if (k == kKeyCtrlC || k == kKeyCtrlV || k == kKeyCtrlX) {
-        keyAscii = 0;
-    } else if (k < 0 || k > 127) {
-        keyAscii = 0;
-    } else if (k >= 32 && k <= 126 && allowed.find(static_cast<char>(k)) == std::string_view::npos) {
-        keyAscii = 0;
-    }
+int FilterKey(int key, const KeyRule& rule) {
+    const bool clipboard = key == kKeyCtrlC || key == kKeyCtrlV || key == kKeyCtrlX;
+    if (clipboard) return rule.clipboardKeys ? key : 0;
+    if (key < 0 || key > 127) return 0;
+    if (key < 32 || key == 127) return key;
+    const char c = static_cast<char>(key);
+    if (rule.raise.find(c) != std::string_view::npos) return key - 'a' + 'A';
+    return rule.keep.find(c) != std::string_view::npos ? key : 0;
 }
+
+void FilterTextKey(int& keyAscii, std::string_view allowed) { keyAscii = FilterKey(keyAscii, KeyRule{allowed}); }
 
 void GuardTextBox(ControlState& box, std::string_view allowed, int maxLength) {
     box.inputChars = std::string(allowed);

@@ -171,8 +171,7 @@ void FrmTestData::Text1_KeyPress(int index, int& keyAscii) {
         if (it != order.end()) State().focus = std::next(it) == order.end() ? order.front() : *std::next(it);
         return;
     }
-    FilterTextKey(keyAscii, kHexChars);
-    if (keyAscii >= 'a' && keyAscii <= 'f') keyAscii -= 'a' - 'A';
+    keyAscii = FilterKey(keyAscii, kHexKeys);
 }
 
 void FrmTestData::Click(const std::string& control) {

@@ -24,11 +24,16 @@ constexpr std::int32_t kIndexColor = Rgb(0, 0, 255);
 
 std::string Shown(std::string_view raw) { return Latin1ToUtf8(TrimNullStr(raw)); }
 
+// The editor's keys: a call ID takes digits; a name capitals (a lower-case
+// letter arrives as its capital), digits and blanks.
+constexpr KeyRule kBookNameKeys{"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 ", kLowerLetters};
+const KeyRule& BookCellKeys(int col) { return col == kColCallID ? kDigitKeys : kBookNameKeys; }
+
 // What the editor over a cell takes: the characters the key filter lets
 // through in the column, and those the cell holds (as Latin-1), so that a
 // cell read from a file with other characters can still be shortened.
 std::string BookCellChars(int col, const std::string& shown) {
-    std::string chars = col == kColCallID ? "0123456789" : "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 ";
+    std::string chars(BookCellKeys(col).keep);
     for (const char c : Utf8ToLatin1(shown))
         if (chars.find(c) == std::string::npos) chars += c;
     return chars;
@@ -129,26 +134,12 @@ void FrmCommuBook::MSFlexGrid1_EnterCell() {
 void FrmCommuBook::MSFlexGrid1_Click() { MSFlexGrid1_EnterCell(); }
 
 void FrmCommuBook::Text1_KeyPress(int& keyAscii) {
-    const int k = keyAscii;
-    if (k == kKeyCtrlC || k == kKeyCtrlV || k == kKeyCtrlX) {
-        keyAscii = 0;
-    } else if (k == kKeyReturn) {  // Enter moves on, as Tab does
+    if (keyAscii == kKeyReturn) {  // Enter moves on, as Tab does
         keyAscii = 0;
         State().focus = commubook::Grid;
-    } else if (k < 0 || k > 127) {
-        keyAscii = 0;
-    } else if (k >= 32 && k <= 126 && CurBookEditCol == kColCallID) {
-        if (k < '0' || k > '9') keyAscii = 0;
-    } else if (k == '\\' || k == '~') {
-        keyAscii = 0;
-    } else if (k >= 'a' && k <= 'z') {
-        keyAscii = k - 'a' + 'A';
-    } else if ((k >= 'A' && k <= 'Z') || (k >= '0' && k <= '9') || k == ' ') {
-        // kept
-    } else if (k >= 32 && k <= 126) {
-        keyAscii = 0;
+        return;
     }
-    // Other control codes (Backspace and the like) pass.
+    keyAscii = FilterKey(keyAscii, BookCellKeys(CurBookEditCol));
 }
 
 bool FrmCommuBook::FreLoadBookFile(const std::string& path) {

@@ -18,6 +18,7 @@
 #include "core/numtext.h"
 #include "core/repair.h"
 #include "forms/formlanguage.h"
+#include "forms/textkeys.h"
 #include "settings/frmoptioncontrols.h"
 
 namespace rp {
@@ -595,22 +596,19 @@ void FrmOption::Check1_KeyPress(const std::string& box, int& keyAscii) {
 // character set). An accepted character becomes the box's text (the box
 // selects all on focus, so typing replaces its character) and then the focus
 // moves on, so the character is in the box before the next one gets the
-// focus. Control keys other than the clipboard ones pass.
+// focus. Other keys as the kit's filter has them.
 void FrmOption::Text1_KeyPress(int index, int& keyAscii) {
-    const int key = keyAscii;
     const std::string name = option::PowerOnBoxes[index];
-    if (key == kKeyCtrlC || key == kKeyCtrlV || key == kKeyCtrlX || key < 0 || key > 127) {
-        keyAscii = 0;
-    } else if (key == kKeyReturn) {
+    if (keyAscii == kKeyReturn) {
         keyAscii = 0;
         MoveFocusOn(name);
-    } else if (IsPowerOnCharacter(key)) {
-        keyAscii = 0;
-        C(name).text = std::string(1, static_cast<char>(key));
-        MoveFocusOn(name);
-    } else if (key >= 32 && key <= 126) {
-        keyAscii = 0;  // "\" and "~"
+        return;
     }
+    keyAscii = FilterKey(keyAscii, kRadioTextKeys);
+    if (!IsPowerOnCharacter(keyAscii)) return;
+    C(name).text = std::string(1, static_cast<char>(keyAscii));
+    keyAscii = 0;
+    MoveFocusOn(name);
 }
 
 void FrmOption::Text1_Change(int index) {
@@ -626,14 +624,12 @@ void FrmOption::Text1_Change(int index) {
 }
 
 void FrmOption::Text2_KeyPress(int& keyAscii) {
-    const int key = keyAscii;
-    if (key == kKeyCtrlC || key == kKeyCtrlV || key == kKeyCtrlX || key < 0 || key > 127 ||
-        (key >= 32 && key <= 126 && (key < '0' || key > '9'))) {
-        keyAscii = 0;
-    } else if (key == kKeyReturn) {
+    if (keyAscii == kKeyReturn) {
         keyAscii = 0;
         MoveFocusOn(option::Password);
+        return;
     }
+    keyAscii = FilterKey(keyAscii, kDigitKeys);
 }
 
 void FrmOption::Text3_LostFocus(int index) {

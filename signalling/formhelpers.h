@@ -13,10 +13,10 @@ namespace rp {
 bool IsList(const Form& form, const std::string& control);
 
 // ---- key filters: the key as it reaches the box, 0 when dropped ----
-// Every filter drops Ctrl+C, Ctrl+V and Ctrl+X (kKeyCtrlC, kKeyCtrlV,
-// kKeyCtrlX) and codes outside 0..127; control codes below 32 (Backspace)
-// pass. Enter (kKeyReturn) passes too: the dialogs move the focus on with
-// it, as Tab does.
+// Built on the kit's FilterKey (forms/textkeys.h): Ctrl+C, Ctrl+V, Ctrl+X
+// and codes outside 0..127 dropped, control codes (Backspace, 127) passing.
+// Enter (kKeyReturn) passes too: the dialogs move the focus on with it, as
+// Tab does.
 
 // DTMF code boxes: "0"-"9", "*", "#", "A"-"D"; "a"-"d" become upper case.
 int DtmfCodeKey(int key);

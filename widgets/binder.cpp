@@ -112,6 +112,10 @@ void FormBinder::Connect(const std::string& name, Bound& b) {
     if (b.binding) b.binding->connect(*this, name, o);
 }
 
+void FormBinder::SetDefaultButton(const std::string& button) {
+    if (auto* push = As<QPushButton>(button)) push->setDefault(true);
+}
+
 void FormBinder::ClipboardKeysAsCodes(QWidget* box) {
     const std::string name = ControlOf(box);
     if (!name.empty()) clipboardCodes_.insert(name);

@@ -73,7 +73,9 @@
 //   Enter: where the window asks (SetEnterAsTab), Enter in any control but a
 //          button moves the focus as Tab does, after KeyPress had its say.
 //          Enter on a focused push button presses it. Push buttons get
-//          autoDefault off, so Enter never presses OK by itself.
+//          autoDefault off, so Enter never presses OK by itself; a window
+//          that names a default button (SetDefaultButton) has Enter press
+//          it wherever Enter has no other job.
 //   Escape: clicks kCancelButton when the form has one that is enabled and
 //          visible, else it is the window's close box (SetEscapeCloses).
 //   close box -> QueryUnload; false keeps the window open.
@@ -149,6 +151,10 @@ public:
     // ---- the window's choices ----
     // Enter moves the focus like Tab in every control but buttons.
     void SetEnterAsTab(bool on) { enterAsTab_ = on; }
+    // Enter in a control that has no use for it (KeyPress lets it pass and
+    // the control ignores it) presses this push button, drawn as the
+    // window's default.
+    void SetDefaultButton(const std::string& button);
     // No LostFocus when the focus goes to one of these controls.
     void StandBackFor(std::set<std::string> controls) { standBack_ = std::move(controls); }
     // Escape without a CommandCancel closes the window through QueryUnload

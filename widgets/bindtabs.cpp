@@ -5,6 +5,8 @@
 #include <QTabWidget>
 #include <QToolBar>
 
+#include "widgets/tabrows.h"
+
 namespace rp {
 
 namespace {
@@ -57,8 +59,11 @@ void ApplyTabWidget(BindContext& ctx, const ShownChange& c, QObject* o) {
 }
 
 void ConnectTabBar(BindContext& ctx, const std::string& name, QObject* o) {
-    QObject::connect(static_cast<QTabBar*>(o), &QTabBar::currentChanged, ctx.Owner(),
-                     [&ctx, name](int i) { TabPicked(ctx, name, i); });
+    auto* bar = static_cast<QTabBar*>(o);
+    QObject::connect(bar, &QTabBar::currentChanged, ctx.Owner(), [&ctx, name](int i) { TabPicked(ctx, name, i); });
+    // A strip shown in rows: the rows are this control to the focus and the keys.
+    if (auto* rows = qobject_cast<TabRows*>(bar->parent()))
+        for (QTabBar* row : rows->Rows()) ctx.CountAs(row, name, true);
 }
 
 void ApplyTabBar(BindContext& ctx, const ShownChange& c, QObject* o) { ApplyTabs(ctx, c, static_cast<QTabBar*>(o)); }

@@ -1,10 +1,14 @@
 #include "widgets/tabrows.h"
 
+#include <QKeyEvent>
 #include <QStackedWidget>
 #include <QStyleOptionTab>
 #include <QStylePainter>
 #include <QTabBar>
 #include <QVBoxLayout>
+
+#include <functional>
+#include <utility>
 
 namespace rp {
 
@@ -12,10 +16,13 @@ namespace {
 
 // One row of the strip. A tab bar always draws its current tab as chosen; a
 // row that does not hold the strip's current tab draws none chosen, so the
-// rows show one chosen tab between them.
+// rows show one chosen tab between them; with the focus it shows the focus
+// on its own current tab. Left and Right go to the strip (`step`), and Space
+// in such a row picks the tab the focus is on (`pickOwn`).
 class TabRow : public QTabBar {
 public:
-    using QTabBar::QTabBar;
+    TabRow(QWidget* parent, std::function<void(int)> step, std::function<void()> pickOwn)
+        : QTabBar(parent), step_(std::move(step)), pickOwn_(std::move(pickOwn)) {}
 
     void SetHoldsCurrent(bool holds) {
         if (holds == holds_) return;
@@ -35,12 +42,27 @@ protected:
             QStyleOptionTab tab;
             initStyleOption(&tab, i);
             tab.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+            if (hasFocus() && i == currentIndex()) tab.state |= QStyle::State_HasFocus;
             tab.selectedPosition = QStyleOptionTab::NotAdjacent;
             painter.drawControl(QStyle::CE_TabBarTab, tab);
         }
     }
 
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        const int key = event->key();
+        if (plain && (key == Qt::Key_Left || key == Qt::Key_Right)) {
+            step_((key == Qt::Key_Left) != isRightToLeft() ? -1 : 1);
+        } else if (plain && key == Qt::Key_Space && !holds_) {
+            pickOwn_();
+        } else {
+            QTabBar::keyPressEvent(event);
+        }
+    }
+
 private:
+    std::function<void(int)> step_;
+    std::function<void()> pickOwn_;
     bool holds_ = true;
 };
 
@@ -67,12 +89,15 @@ void TabRows::AddPage(QWidget* page) {
     pages_->addWidget(page);
     const int row = index / perRow_;
     while (static_cast<int>(rows_.size()) <= row) {
-        auto* bar = new TabRow(this);
+        const std::size_t at = rows_.size();
+        auto* bar = new TabRow(
+            this, [this, at](int offset) { Step(at, offset); },
+            [this, at] { Pick(static_cast<int>(at) * perRow_ + rows_[at]->currentIndex()); });
         bar->setUsesScrollButtons(false);
         bar->setElideMode(Qt::ElideNone);
         bar->setExpanding(false);
         bar->setDrawBase(false);
-        const int first = static_cast<int>(rows_.size()) * perRow_;
+        const int first = static_cast<int>(at) * perRow_;
         auto pick = [this, first](int i) {
             if (!following_ && i >= 0 && first + i < strip_->count()) strip_->setCurrentIndex(first + i);
         };
@@ -82,6 +107,7 @@ void TabRows::AddPage(QWidget* page) {
         connect(bar, &QTabBar::tabBarClicked, this, pick);
         rows_.push_back(bar);
         rowLayout_->addWidget(bar);
+        ChainRows();
     }
     rows_[static_cast<std::size_t>(row)]->addTab(QString());
     Follow();
@@ -118,6 +144,7 @@ void TabRows::Follow() {
         QTabBar* bar = rows_[static_cast<std::size_t>(currentRow)];
         rowLayout_->removeWidget(bar);
         rowLayout_->addWidget(bar);
+        ChainRows();
     }
     if (current >= 0 && current < pages_->count()) pages_->setCurrentIndex(current);
     if (captions) {
@@ -130,6 +157,34 @@ void TabRows::Follow() {
         }
     }
     following_ = false;
+}
+
+void TabRows::Step(std::size_t row, int offset) {
+    QTabBar* bar = rows_[row];
+    for (int index = static_cast<int>(row) * perRow_ + bar->currentIndex() + offset;
+         index >= 0 && index < strip_->count(); index += offset)
+        if (Pick(index)) break;
+    const int current = strip_->currentIndex();
+    if (bar->hasFocus() && current >= 0 && current / perRow_ < static_cast<int>(rows_.size()))
+        rows_[static_cast<std::size_t>(current / perRow_)]->setFocus(Qt::OtherFocusReason);
+}
+
+bool TabRows::Pick(int index) {
+    if (index < 0 || index >= strip_->count() || !strip_->isTabEnabled(index) || !strip_->isTabVisible(index))
+        return false;
+    strip_->setCurrentIndex(index);
+    return true;
+}
+
+void TabRows::ChainRows() {
+    // The hidden strip stands where the rows go: before the pages.
+    QWidget* previous = strip_;
+    for (int i = 0; i < rowLayout_->count(); ++i) {
+        QWidget* row = rowLayout_->itemAt(i)->widget();
+        if (!row) continue;
+        QWidget::setTabOrder(previous, row);
+        previous = row;
+    }
 }
 
 }  // namespace rp

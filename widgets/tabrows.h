@@ -10,6 +10,13 @@
 // picks that tab of the strip.
 // The pages, added with AddPage, follow the strip's current tab.
 //
+// The keyboard: each row is a stop of the focus chain, in the order the rows
+// lie, before the pages. A row that holds the current tab shows the focus on
+// it; another row shows it on the tab last chosen in it (its first at
+// first), and Space picks that tab. Left and Right step from the tab the
+// focus is on to the one beside it in the strip, across the rows, pick it and
+// take the focus to its row.
+//
 //   auto* strip = Named<QTabBar>(parent, stripName);
 //   auto* rows = new TabRows(strip, 8, parent);
 //   rows->AddPage(page);                       // one per tab
@@ -38,6 +45,14 @@ public:
     const std::vector<QTabBar*>& Rows() const { return rows_; }
 
 private:
+    // The tab `offset` steps from the tab the focus is on in row `row`,
+    // picked, with the focus on its row.
+    void Step(std::size_t row, int offset);
+    // Picks tab `index` of the strip (none when it cannot be picked).
+    bool Pick(int index);
+    // The rows in the focus chain as they lie, top down.
+    void ChainRows();
+
     QTabBar* strip_;
     int perRow_;
     QVBoxLayout* rowLayout_;

@@ -54,7 +54,7 @@ void BuildShell(FormDialog& dlg) {
 void BuildFrmBank(FormDialog& shell) {
     auto* dlg = &shell;
     BuildShell(*dlg);
-    dlg->Bind();
+    dlg->Bind().SetDefaultButton(kOKButton);  // Enter presses OK wherever it has no other job
 }
 
 }  // namespace rp

@@ -188,6 +188,9 @@ void BuildFrmCHBatch(FormDialog& shell) {
     auto* dlg = &shell;
     BatchShell(*dlg).Build();
     FormBinder& b = dlg->Bind();
+    // Enter presses Apply, the dialog's OK, wherever it has no other job (in
+    // the boxes it moves on).
+    b.SetDefaultButton(chbatch::ApplyButton);
     // A hidden row keeps its place, and the dialog has a fixed size that
     // holds every row, so neither a choice nor the panel switch moves the
     // other controls or the dialog's edges.

@@ -224,6 +224,13 @@ void BuildFrm5Tone(FormDialog& shell) {
 
     const FiveToneControls c = MakeControls(dlg);
     const CodeGridEditors floating = MakeGridEditors(c.grid);
+    // An open editor stands for the grid in the focus chain: Tab goes on
+    // from it to what follows the grid.
+    QWidget* previous = c.grid;
+    for (QWidget* editor : {floating.text3, floating.combo2, floating.combo3, floating.text6}) {
+        QWidget::setTabOrder(previous, editor);
+        previous = editor;
+    }
 
     QHBoxLayout* top = SettingsPart(dlg, c.text2, c.combo1, c.check1, c.text1, c.command4);
     QVBoxLayout* codes = CodeGridPart(c.grid, c.command1);

@@ -44,7 +44,7 @@ void BuildFrmAlert(FormDialog& shell) {
     top->addLayout(rows);
     top->addLayout(buttons);
     top->setSizeConstraint(QLayout::SetFixedSize);
-    dlg->Bind();
+    dlg->Bind().SetDefaultButton(kOKButton);  // Enter presses OK wherever it has no other job
 }
 
 }  // namespace rp

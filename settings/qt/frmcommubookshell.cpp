@@ -37,6 +37,8 @@ void BuildFrmCommuBook(FormDialog& shell) {
     top->addLayout(side);
 
     FormBinder& binder = dlg->Bind();
+    // Enter presses OK wherever it has no other job (in the editor it moves on).
+    binder.SetDefaultButton(kOKButton);
     // The form opens, closes and moves the editor (and sets its input guard);
     // the kit keeps it over its cell, and its text is selected when it opens
     // over another cell (the form declares it OnCellOpen).

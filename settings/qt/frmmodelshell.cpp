@@ -24,7 +24,7 @@ void BuildFrmModel(FormDialog& shell) {
     top->addLayout(rows);
     top->addLayout(RightRow({NamedButton(dlg, kOKButton), NamedButton(dlg, kCancelButton)}));
     top->setSizeConstraint(QLayout::SetFixedSize);
-    dlg->Bind();
+    dlg->Bind().SetDefaultButton(kOKButton);  // Enter presses OK wherever it has no other job
 }
 
 }  // namespace rp

@@ -21,38 +21,17 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <iostream>
-#include <map>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "app/appfixture.h"
-#include "channels/frmbank.h"
-#include "channels/frmchbatch.h"
+#include "app/dialogforms.h"
 #include "channels/frmchbatchcontrols.h"
-#include "channels/frmchedit.h"
 #include "core/language.h"
-#include "fivetone/frm5tone.h"
 #include "fivetone/frm5tonecontrols.h"
-#include "mainwindow/frmabout.h"
-#include "mainwindow/frmlanguage.h"
-#include "printing/frmprintlist.h"
-#include "radio/frmcomset.h"
-#include "radio/frmpassword.h"
-#include "radio/frmtestdata.h"
-#include "settings/frmalert.h"
-#include "settings/frmcommubook.h"
-#include "settings/frmemg.h"
-#include "settings/frminit.h"
-#include "settings/frmmodel.h"
-#include "settings/frmoption.h"
-#include "settings/frmscan.h"
-#include "signalling/frm2tone.h"
-#include "signalling/frmdtmf.h"
-#include "signalling/frmmsk.h"
 #include "radio/qt/openers.h"
 #include "radio/qt/frmprogressshell.h"
 #include "widgets/dialogfit.h"
@@ -157,35 +136,11 @@ protected:
 
     // The dialogs a dialog opens over itself.
     static bool OwnedDialog(const std::string& name) {
-        return name == "FrmCallBuilder" || name == "Frm5ToneDefTS" || name == "FrmDTMFCallBuilder";
+        for (const test::OwnedDialog& o : test::kOwnedDialogs)
+            if (name == o.name) return true;
+        return false;
     }
-    // The form of a dialog the window opens, made as its opener makes it.
-    std::unique_ptr<Form> MakeForm(const std::string& name) {
-        const std::map<std::string, std::function<std::unique_ptr<Form>()>> forms = {
-            {"Frm2Tone", [&] { return std::make_unique<Frm2Tone>(d); }},
-            {"Frm5Tone", [&] { return std::make_unique<Frm5Tone>(d); }},
-            {"FrmAlert", [&] { return std::make_unique<FrmAlert>(d); }},
-            {"FrmBank", [&] { return std::make_unique<FrmBank>(d); }},
-            {"FrmCHBatch", [&] { return std::make_unique<FrmCHBatch>(d); }},
-            {"FrmCHEdit", [&] { return std::make_unique<FrmCHEdit>(d, *w); }},
-            {"FrmComSet", [&] { return std::make_unique<FrmComSet>(d, ports); }},
-            {"FrmCommuBook", [&] { return std::make_unique<FrmCommuBook>(d); }},
-            {"FrmDTMF", [&] { return std::make_unique<FrmDTMF>(d); }},
-            {"FrmEMG", [&] { return std::make_unique<FrmEMG>(d); }},
-            {"FrmInit", [&] { return std::make_unique<FrmInit>(d); }},
-            {"FrmLanguage", [&] { return std::make_unique<FrmLanguage>(d, *w); }},
-            {"FrmMSK", [&] { return std::make_unique<FrmMSK>(d); }},
-            {"FrmModel", [&] { return std::make_unique<FrmModel>(d); }},
-            {"FrmOption", [&] { return std::make_unique<FrmOption>(d); }},
-            {"FrmPassWord", [&] { return std::make_unique<FrmPassWord>(d); }},
-            {"FrmPrintList", [&] { return std::make_unique<FrmPrintList>(d); }},
-            {"FrmScan", [&] { return std::make_unique<FrmScan>(d); }},
-            {"FrmTestData", [&] { return std::make_unique<FrmTestData>(d); }},
-            {"frmAbout", [&] { return std::make_unique<FrmAbout>(d); }},
-        };
-        auto it = forms.find(name);
-        return it == forms.end() ? nullptr : it->second();
-    }
+    std::unique_ptr<Form> MakeForm(const std::string& name) { return test::MakeDialogForm(name, d, *w, ports); }
 
     void Click(QWidget* dlg, const char* button) {
         auto* b = dlg->findChild<QPushButton*>(button);

@@ -3,6 +3,7 @@
 // shipped English language file and the default five-tone settings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/defaults.h"
@@ -33,7 +34,9 @@ inline void ExpectGuardFollowsKeys(Form& f, const std::string& box, int length) 
         f.KeyPress(box, k);
         if (k == c) kept += static_cast<char>(c);
     }
-    EXPECT_EQ(f.C(box).inputChars, kept) << box;
+    std::string taken = f.C(box).inputChars;  // a set: its order says nothing
+    std::sort(taken.begin(), taken.end());
+    EXPECT_EQ(taken, kept) << box;
     EXPECT_EQ(f.C(box).max, length) << box;
 }
 

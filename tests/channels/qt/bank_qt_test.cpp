@@ -136,15 +136,15 @@ TEST_F(BankDialog, AMoveNeedsASelectedItemAndLeavesNoneSelected) {
     EXPECT_EQ(d.TempBankCH(2, 3), 0);
 }
 
-TEST_F(BankDialog, EnterNeverPressesOkAndOkCommits) {
+TEST_F(BankDialog, EnterPressesAFocusedButtonElseOk) {
     Show();
+    EXPECT_TRUE(Button(kOKButton)->isDefault());
     ClickItem(bank::Banks, 1);
     ClickItem(bank::Others, 2);
-    Press(bank::MoveIn);
-    for (const char* name : {bank::Banks, bank::InBank, bank::Others}) Key(List(name), Qt::Key_Return);
+    Key(Button(bank::MoveIn), Qt::Key_Return);
     EXPECT_FALSE(closed);
     EXPECT_EQ(d.WorkData.BankCH(1, 2), 0);
-    Press(kOKButton);
+    Key(List(bank::InBank), Qt::Key_Return);
     EXPECT_TRUE(closed);
     EXPECT_EQ(d.WorkData.BankCH(1, 2), 3);
 }

@@ -152,21 +152,30 @@ TEST_F(ChBatchDialog, BoxesClampWhatIsTyped) {
     EXPECT_EQ(Edit(chbatch::NameText)->contextMenuPolicy(), Qt::NoContextMenu);
 }
 
-TEST_F(ChBatchDialog, EnterNeverRunsApply) {
+TEST_F(ChBatchDialog, EnterMovesOnInTheBoxesAndElsewhereApplies) {
     Show();
     ASSERT_TRUE(view.calls.empty());
-    const int count = d.FreDataCount();
+    EXPECT_TRUE(W_<QPushButton>(chbatch::ApplyButton)->isDefault());
     Retype(chbatch::RxStep, "7");
     Key(Qt::Key_Return);
     EXPECT_EQ(Edit(chbatch::RxStep)->text(), "5");  // normalised, and the focus moved on
     EXPECT_EQ(QApplication::focusWidget()->objectName(), chbatch::RxUp);
-    for (const char* name : {chbatch::Step, chbatch::TxInhibit, chbatch::RxUp, chbatch::OwnCtcss, chbatch::RxStart}) {
-        FocusOn(name);
-        Key(Qt::Key_Return);
-        Key(Qt::Key_Enter, Qt::KeypadModifier);
+    for (const char* box : {chbatch::OwnCtcss, chbatch::RxStart}) {
+        for (auto mods : {Qt::NoModifier, Qt::KeypadModifier}) {
+            FocusOn(box);
+            Key(mods == Qt::NoModifier ? Qt::Key_Return : Qt::Key_Enter, mods);
+            EXPECT_NE(QApplication::focusWidget()->objectName(), box);
+        }
     }
     EXPECT_TRUE(view.calls.empty());
-    EXPECT_EQ(d.FreDataCount(), count);
+    // A list, a tick or an option has no use for Enter: it applies, and the
+    // dialog stays open.
+    for (const char* name : {chbatch::Step, chbatch::TxInhibit, chbatch::RxUp}) {
+        view.calls.clear();
+        FocusOn(name);
+        Key(Qt::Key_Return);
+        EXPECT_EQ(view.calls, (std::vector<std::string>{"ReShowListByData"})) << name;
+    }
     EXPECT_FALSE(closed);
 }
 

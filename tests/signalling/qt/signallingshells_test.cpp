@@ -288,6 +288,43 @@ TEST_F(TwoToneShell, OpensOnTheDecodeTabWithTheOwnCallTabOff) {
     EXPECT_FALSE(Get<QComboBox>(dlg, twotone::DecodeResponses[0])->isEnabled());
 }
 
+// The keys reach every decode tab: Tab comes to each row (the row that lies
+// on top first), Space picks the tab the focus is on in a row that does not
+// hold the chosen one, and the arrows step through the strip across the
+// rows, the focus going with the chosen tab.
+TEST_F(TwoToneShell, KeysReachEveryDecodeTab) {
+    dlg = Open("Frm2Tone");
+    ASSERT_NE(dlg, nullptr);
+    auto* strip = Get<QTabBar>(dlg, twotone::DecodeTabs);
+    const std::vector<QTabBar*>& rows = dlg->findChild<TabRows*>()->Rows();
+    auto key = [](Qt::Key k) {
+        QTest::keyClick(QApplication::focusWidget(), k);
+        QApplication::processEvents();
+    };
+    Get<QTabWidget>(dlg, twotone::Tabs)->tabBar()->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), rows[1]);  // Decode 9 to 16, above the row of Decode 1
+    EXPECT_EQ(strip->currentIndex(), 0);
+    key(Qt::Key_Space);
+    EXPECT_EQ(strip->currentIndex(), 8);
+    EXPECT_EQ(form().C(twotone::DecodeTabs).index, 8);
+    for (int i = 0; i < 3; ++i) key(Qt::Key_Right);
+    EXPECT_EQ(strip->currentIndex(), 11);
+    EXPECT_TRUE(Get<QWidget>(dlg, twotone::DecodeFrames[11])->isVisible());
+    EXPECT_EQ(DrawnChosen(*dlg->findChild<TabRows*>()), std::vector<int>{11});
+    for (int i = 0; i < 6; ++i) key(Qt::Key_Right);
+    EXPECT_EQ(strip->currentIndex(), 15);  // the last stays the last
+    for (int i = 0; i < 8; ++i) key(Qt::Key_Left);
+    EXPECT_EQ(strip->currentIndex(), 7);
+    EXPECT_EQ(QApplication::focusWidget(), rows[0]);
+    // Tab goes from the row on top to the one by the pages, then into the page.
+    key(Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), rows[1]);
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Get<QWidget>(dlg, twotone::DecodeValidBoxes[7]));
+}
+
 TEST_F(TwoToneShell, GridEditorsRefusalEnterAndOK) {
     OpenOnEncodeTab();
     auto* text1 = Get<QLineEdit>(dlg, twotone::ToneEditor);
