@@ -90,10 +90,15 @@ std::string FreUnitsToData(FreUnits u) {
     return ZeroPadded(static_cast<std::uint64_t>(u), 9);
 }
 
-std::string FreDataTo100Hz(double mhz) {
+std::optional<FreUnits> FreUnitsTo100Hz(double mhz) {
     const std::optional<std::int64_t> hundreds = RoundScaled(mhz, 4);
-    if (!hundreds || *hundreds >= kDataLimit / 10) return "";
-    return FreUnitsToData(*hundreds * 10);
+    if (!hundreds || *hundreds < 0 || *hundreds >= kDataLimit / 10) return std::nullopt;
+    return *hundreds * 10;
+}
+
+std::string FreDataTo100Hz(double mhz) {
+    const std::optional<FreUnits> u = FreUnitsTo100Hz(mhz);
+    return u ? FreUnitsToData(*u) : "";
 }
 
 FreUnits OnChannelGrid(FreUnits f, FreUnits base) {

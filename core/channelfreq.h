@@ -52,9 +52,11 @@ std::string FreUnitsText(FreUnits u, int wholeDigits);
 // The nine-digit storage form ("046256250"); "" below 0 and from 10^9 on.
 std::string FreUnitsToData(FreUnits u);
 
-// The storage form of a frequency (MHz) rounded to 100 Hz, ties to the even
-// neighbour on its decimals ("440.01235" -> "044001240"); "" when it has
-// none (below 0, from 10^4 MHz on).
+// A frequency (MHz) rounded to 100 Hz, ties to the even neighbour on its
+// decimals, in units ("440.01235" -> 44001240); nothing when it has no
+// storage form (below 0, from 10^4 MHz on).
+std::optional<FreUnits> FreUnitsTo100Hz(double mhz);
+// Its storage form ("044001240"); "" when it has none.
 std::string FreDataTo100Hz(double mhz);
 
 // f on the channel grid counted from base: f stays when it lies a multiple

@@ -119,21 +119,23 @@ int GetMemChannelCount(const AppData& d) {
     return k;
 }
 
-bool AddFreDataByFre(AppData& d, int n, std::string_view rxText) {
-    if (!CanAppend(d, n)) return false;
-    const std::optional<double> v = ParseNumber(rxText);
-    if (!v) return false;
-    const std::string rx = FreDataTo100Hz(*v);
-    if (rx.empty()) return false;
-
+bool AddFreDataByUnits(AppData& d, int n, FreUnits rx) {
+    const std::string stored = FreUnitsToData(rx);
+    if (!CanAppend(d, n) || stored.empty()) return false;
     FreDataRec r = NewChannelRecord(n);
     r.ScanSkip = 1;
-    r.RxFre.Set(rx);
+    r.RxFre.Set(stored);
     r.EnCTCSS = 20;
     r.DeCTCSS = 20;
     AddChannelToBank(d, n, 0);
     Append(d, r);
     return true;
+}
+
+bool AddFreDataByFre(AppData& d, int n, std::string_view rxText) {
+    const std::optional<FreValue> f = ReadFreValue(rxText);
+    const std::optional<FreUnits> rx = f ? FreUnitsTo100Hz(f->mhz) : std::nullopt;
+    return rx && AddFreDataByUnits(d, n, *rx);
 }
 
 bool AddNewFreData(AppData& d, int n) {

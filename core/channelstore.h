@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/appdata.h"
+#include "core/channelfreq.h"
 
 namespace rp {
 
@@ -36,8 +37,11 @@ bool AppendFreData(AppData& d, const FreDataRec& r);
 // The appends refuse (false, nothing changed, no message) when the list is
 // full, n already has a record, or n is outside 1..206.
 //
-// A channel at rxText (MHz, rounded to 100 Hz): ScanSkip 1, CTCSS 20/20, in
-// its default bank. A non-numeric rxText is refused as well.
+// A channel at rx (10 Hz units, as given): ScanSkip 1, CTCSS 20/20, in its
+// default bank. An rx without storage form is refused as well.
+bool AddFreDataByUnits(AppData& d, int n, FreUnits rx);
+// The same at rxText (MHz, read once and rounded to 100 Hz, no band check);
+// a text that is not a number is refused.
 bool AddFreDataByFre(AppData& d, int n, std::string_view rxText);
 // A default channel in the middle of the UHF band, built over the free slot
 // (its reserved fields stay), in its default bank.

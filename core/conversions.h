@@ -10,6 +10,7 @@
 // through d.Ui.Notify: text 2001 of the language file with the warning icon,
 // or "Not IsNumeric" without icon. Flags are plain bools (any non-zero
 // 16-bit Boolean converts to true). None keeps state.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -45,16 +46,27 @@ std::string FormatTxFreInBand(AppData& d, double value, int step, bool warn);
 std::string FormatFreInBandBy(AppData& d, std::string_view value, int step, bool rx, bool warn);
 std::string FormatFreInBandBy(AppData& d, double value, int step, bool rx, bool warn);
 // The same in units: RX when `rx`, else TX. A text is read once
-// (ReadFreValue); the band and the nearest edge follow its value, the grid
-// its units.
+// (ReadFreValue); no value (a text that is not a number) gives the low edge
+// of band 0. The band and the nearest edge follow the value, the grid its
+// units. Every channel band check, in units or in MHz, is this one.
+FreUnits FreUnitsInBandBy(AppData& d, const std::optional<FreValue>& f, bool rx, bool warn);
 FreUnits FreUnitsInBandBy(AppData& d, std::string_view value, bool rx, bool warn);
 FreUnits FreUnitsInBandBy(AppData& d, double value, bool rx, bool warn);
 
-// f (MHz) on its band's grid, or the nearest edge when in no band.
+// The band (0 UHF, 1 VHF) of the RX or TX tables that holds f's value, the
+// first one that does; -1 when none does.
+int BandHolding(const AppData& d, const FreValue& f, bool tx);
+// u on the channel grid of band `band` of the RX or TX tables, counted from
+// its low edge. Nothing for any other band, and far beyond every band (over
+// 10^9 MHz), where the grid means nothing and the units could overflow.
+std::optional<FreUnits> OnBandGrid(const AppData& d, FreUnits u, int band, bool tx);
+
+// The same in MHz: f on its band's grid, or the nearest edge when in no
+// band (FreUnitsInBandBy).
 double CheckRxFreInBand(AppData& d, double f, int step, bool warn);
 double CheckTxFreInBand(AppData& d, double f, int step, bool warn);
-// f moved down onto the 2.5 kHz grid of band `band` (0 UHF, 1 VHF) unless
-// it already lies on the 2.5 kHz or the 6.25 kHz grid.
+// f moved onto the grid of band `band` (0 UHF, 1 VHF) as OnBandGrid moves
+// it; f itself where that gives nothing.
 double RoundFreToStepRx(const AppData& d, double f, int step, int band);
 double RoundFreToStepTx(const AppData& d, double f, int step, int band);
 // The edge nearest to f of the RX (table 0) or TX (table 1) tables; on equal
