@@ -38,11 +38,11 @@ std::int64_t Wrap(std::int64_t x, std::int64_t m) {
     return r < 0 ? r + m : r;
 }
 
-// The display form of a record's RX frequency, "" when it holds none.
-std::string RxDisplay(AppData& d, const FreDataRec& r) {
-    std::string s = r.RxFre.Trim();
-    if (s.empty() || !IsNumeric(s)) return "";
-    return DataToFreStr(d, s);
+// A record's RX frequency as stored; none when the field is not a number.
+std::optional<FreUnits> RxUnits(AppData& d, const FreDataRec& r) {
+    const std::string s = r.RxFre.Trim();
+    if (!IsNumeric(s)) return std::nullopt;
+    return ReadStoredFre(d, s).units;
 }
 
 // A box's MHz or kHz text in 10 Hz units; a text that is not numeric, or
@@ -366,7 +366,7 @@ private:
             r.OffsetFre.Set(kNoOffsetFre);
             return;
         }
-        const std::optional<FreUnits> rxRead = FreTextToUnits(RxDisplay(d_, r));
+        const std::optional<FreUnits> rxRead = RxUnits(d_, r);
         const FreUnits rx = rxRead.value_or(0);
         FreUnits v;
         if (mode == 1) {

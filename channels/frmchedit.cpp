@@ -357,11 +357,12 @@ void FrmCHEdit::ShowEditData() {
 // The frequencies, the banks that hold the channel and its name.
 void FrmCHEdit::ShowFrequenciesAndName() {
     const FreDataRec& r = d_.EditFreData;
-    const std::string rx = DataToFreStr(d_, r.RxFre.Trim());
-    C(chedit::RxFreq).text = rx;
+    const StoredFre rx = ReadStoredFre(d_, r.RxFre.Trim());
+    C(chedit::RxFreq).text = rx.text;
     SelectIndex(chedit::OffsetDir, r.OffsetDir);
-    C(chedit::OffsetFreq).text = DataToOffsetStr(d_, r.OffsetFre.Trim());
-    C(chedit::TxFreq).text = TxDisplayText(rx, C(chedit::OffsetFreq).text, C(chedit::OffsetDir).index);
+    const StoredFre offset = ReadStoredOffset(d_, r.OffsetFre.Trim());
+    C(chedit::OffsetFreq).text = offset.text;
+    C(chedit::TxFreq).text = TxDisplayText(rx, offset, C(chedit::OffsetDir).index);
     BankListFilling = true;
     BankList flags{};
     ShowTempBankList(d_, flags, d_.EditChannelNo);

@@ -83,7 +83,7 @@ void SetTxColumn(AppData& d, FreDataRec& r, std::string_view value) {
         r.OffsetFre.Set(kNoOffsetFre);
         return;
     }
-    const std::optional<FreUnits> rx = FreTextToUnits(DataToFreStr(d, r.RxFre.Trim()));
+    const std::optional<FreUnits> rx = ReadStoredFre(d, r.RxFre.Trim()).units;
     const FreUnits tx = FreUnitsInBandBy(d, value, false, true);
     // Without an RX frequency the direction stays and no offset is left.
     if (!rx) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "core/channelfreq.h"
 #include "core/numtext.h"
@@ -15,6 +16,7 @@ namespace {
 
 constexpr const char* kChannelMask = "000.00000";
 constexpr const char* kOffsetMask = "0.00000";
+constexpr const char* kNoOffsetText = "0.00000";
 constexpr const char* kRadioMask = "#0.0000";
 constexpr const char* kEmptyFre = "FFFFFFFFF";
 constexpr const char* kEmptyFM = "FFFFFFFF";
@@ -89,19 +91,33 @@ std::string FreStrToData(std::string_view s) {
     return units ? FreUnitsToData(*units) : "";
 }
 
-std::string DataToFreStr(AppData& d, std::string_view s) {
-    if (s.empty() || s == kEmptyFre) return "";
+std::string DataToFreStr(AppData& d, std::string_view s) { return ReadStoredFre(d, s).text; }
+
+std::string DataToOffsetStr(AppData& d, std::string_view s) { return ReadStoredOffset(d, s).text; }
+
+namespace {
+// The text a stored field shows, with its units when it is a frequency.
+StoredFre Shown(std::string text) {
+    std::optional<FreUnits> units = FreTextToUnits(text);
+    return {std::move(text), units};
+}
+}  // namespace
+
+StoredFre ReadStoredFre(AppData& d, std::string_view s) {
+    if (s.empty() || s == kEmptyFre) return {};
+    if (const std::optional<FreUnits> u = StorageDigitsToUnits(s)) return {ChannelText(*u), u};
     std::optional<double> v;
     if (IsNumeric(s)) v = SplitValue(s, 4);
     if (!v) {
         WarnNotNumeric(d);
-        return PlainNumberText(d.RxBandLow[0]);
+        return Shown(PlainNumberText(d.RxBandLow[0]));
     }
-    return FormatNumber(*v, kChannelMask);
+    return Shown(FormatNumber(*v, kChannelMask));
 }
 
-std::string DataToOffsetStr(AppData& d, std::string_view s) {
-    if (s.empty() || s == kEmptyFre) return "0.00000";
+StoredFre ReadStoredOffset(AppData& d, std::string_view s) {
+    if (s.empty() || s == kEmptyFre) return Shown(kNoOffsetText);
+    if (const std::optional<FreUnits> u = StorageDigitsToUnits(s)) return {FreUnitsText(*u, kOffsetWholeDigits), u};
     std::optional<double> v;
     if (IsNumeric(s)) {
         // The whole part is the integer value of the first four characters.
@@ -116,9 +132,13 @@ std::string DataToOffsetStr(AppData& d, std::string_view s) {
     }
     if (!v) {
         WarnNotNumeric(d);
-        return "0.00000";
+        return Shown(kNoOffsetText);
     }
-    return FormatNumber(*v, kOffsetMask);
+    return Shown(FormatNumber(*v, kOffsetMask));
+}
+
+std::string TxDisplayText(const StoredFre& rx, const StoredFre& offset, int dir) {
+    return rx.units ? TxDisplayText(*rx.units, offset.units.value_or(0), dir) : rx.text;
 }
 
 // The step index has no influence on a band check.

@@ -36,6 +36,20 @@ std::string DataToFreStr(AppData& d, std::string_view s);
 // Storage form of an offset -> offset display form ("000500000" -> "5.00000").
 std::string DataToOffsetStr(AppData& d, std::string_view s);
 
+// A stored channel frequency or offset read once: the text DataToFreStr or
+// DataToOffsetStr gives, with its warning, and that text's units when it is
+// a frequency. Storage digits are read straight into units; any other field
+// goes the number way.
+struct StoredFre {
+    std::string text;
+    std::optional<FreUnits> units;
+};
+StoredFre ReadStoredFre(AppData& d, std::string_view s);
+StoredFre ReadStoredOffset(AppData& d, std::string_view s);
+// TX beside a stored RX and offset (TxDisplayText); RX's text when it has
+// no units.
+std::string TxDisplayText(const StoredFre& rx, const StoredFre& offset, int dir);
+
 // Band-checked RX / TX frequency in display form. A non-numeric text
 // (including "") gives the UHF low edge. `step` is the channel's StepIndex
 // (passed through, no influence on the result).
