@@ -4,6 +4,7 @@
 // number) and the three preset lists addressed by 1-based position, with the
 // record builders, the grid's write and read access and the one-record
 // channel clipboard ClipFreData.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,7 +48,9 @@ bool AddFreDataByFre(AppData& d, int n, std::string_view rxText);
 // (its reserved fields stay), in its default bank.
 bool AddNewFreData(AppData& d, int n);
 // AddNewFreData, then the RX frequency from value through the band check
-// (warns when moved).
+// (warns when moved); no value (a text that is not a number) gives the low
+// edge of band 0, with the warning.
+bool AddFreDataByRx(AppData& d, int n, const std::optional<FreValue>& value);
 bool AddFreDataByRx(AppData& d, int n, std::string_view value);
 
 // Removes n from every bank and its record from the list, keeping the order
@@ -73,6 +76,9 @@ int GetFreToneData(const AppData& d, int n, std::string_view key);
 // nothing.
 void SetFreDataByCol(AppData& d, int n, std::string_view value, int column, int sub);
 void SetFreDataByCol(AppData& d, int n, int value, int column, int sub);
+// The RX or TX column (ColRx, ColTx) from a frequency already read
+// (ReadFreValue), as the text that gave it writes it.
+void SetFreDataByCol(AppData& d, int n, const FreValue& f, int column);
 
 // The channel clipboard; list kind 0 only, other kinds do nothing.
 void CopyFreDataToClip(AppData& d, int kind, int n);
