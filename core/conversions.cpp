@@ -241,11 +241,8 @@ std::string CheckOffsetFre(AppData& d, std::string_view off, std::string_view rx
 }
 
 Integer GetFreBand(const AppData& d, std::string_view s) {
-    auto v = ParseNumber(TrimNullStr(s));
-    if (!v) return 0;
-    if (d.RxBandLow[0] <= *v && *v <= d.RxBandHigh[0]) return 1;
-    if (d.RxBandLow[1] <= *v && *v <= d.RxBandHigh[1]) return 2;
-    return 0;
+    const std::optional<FreValue> f = ReadFreValue(TrimNullStr(s));
+    return static_cast<Integer>(f ? BandHolding(d, *f, false) + 1 : 0);
 }
 
 // ---- FM broadcast list -----------------------------------------------------

@@ -99,7 +99,8 @@ std::string CheckOffsetFre(AppData& d, std::string_view off, std::string_view rx
 // The same in units (never negative).
 FreUnits CheckOffsetUnits(AppData& d, FreUnits rx, FreUnits off, int direction, bool warn);
 
-// 0 in no band, 1 UHF, 2 VHF (text trimmed with TrimNullStr first).
+// 0 in no band, 1 UHF, 2 VHF of the RX tables (BandHolding + 1; the text
+// trimmed with TrimNullStr first).
 Integer GetFreBand(const AppData& d, std::string_view s);
 
 // ---- FM broadcast list -----------------------------------------------------
