@@ -131,14 +131,18 @@ void StoreFrequenciesAndName(AppData& d, int kind, const FormState& s, ChEditSto
         r.Name.Set(name);
     }
     if (editable(chedit::TxFreq)) {
-        // An empty TX box is simplex.
+        // An empty TX box is simplex; without an RX frequency no offset is left.
+        const std::optional<FreUnits> rx = FreTextToUnits(st.rxText);
         const std::string& txBox = s[chedit::TxFreq].text;
-        std::string tx = txBox.empty() ? st.rxText : FormatTxFreInBand(d, txBox, r.Step, true);
-        const FreOffset o = OffsetBetween(st.rxText, tx).value_or(FreOffset{});
+        const std::optional<FreUnits> tx = txBox.empty() ? rx : FreUnitsInBandBy(d, txBox, false, true);
+        const FreOffset o = rx && tx ? OffsetBetween(*rx, *tx) : FreOffset{};
         st.offsetDir = o.dir;
         st.offsetText = FreUnitsText(o.offset, kOffsetWholeDigits);
         r.OffsetDir = static_cast<Integer>(st.offsetDir);
-        SetOffsetFreData(d, r, st.offsetText, st.rxText, true);
+        if (rx)
+            SetOffsetFreData(d, r, o.offset, *rx, true);
+        else
+            r.OffsetFre.Set(kNoOffsetFre);
     }
 }
 
