@@ -173,7 +173,9 @@ bool AddFreDataByRx(AppData& d, int n, const std::optional<FreValue>& value) {
     SetRxFreData(d, r, value, true);
     return true;
 }
-bool AddFreDataByRx(AppData& d, int n, std::string_view value) { return AddFreDataByRx(d, n, ReadFreValue(value)); }
+bool AddFreDataByRx(AppData& d, int n, std::string_view value) {
+    return AddFreDataByRx(d, n, ReadFreValue(value));
+}
 
 bool DeleteFreData(AppData& d, int n) {
     if (GetMemChannelCount(d) <= 1) {

@@ -117,7 +117,8 @@ StoredFre ReadStoredFre(AppData& d, std::string_view s) {
 
 StoredFre ReadStoredOffset(AppData& d, std::string_view s) {
     if (s.empty() || s == kEmptyFre) return Shown(kNoOffsetText);
-    if (const std::optional<FreUnits> u = StorageDigitsToUnits(s)) return {FreUnitsText(*u, kOffsetWholeDigits), u};
+    if (const std::optional<FreUnits> u = StorageDigitsToUnits(s))
+        return {FreUnitsText(*u, kOffsetWholeDigits), u};
     std::optional<double> v;
     if (IsNumeric(s)) {
         // The whole part is the integer value of the first four characters.
@@ -171,8 +172,8 @@ FreUnits FreUnitsInBandBy(AppData& d, std::string_view value, bool rx, bool warn
     return FreUnitsInBandBy(d, ReadFreValue(value), rx, warn);
 }
 FreUnits FreUnitsInBandBy(AppData& d, double value, bool rx, bool warn) {
-    const std::optional<FreValue> f = std::isfinite(value) ? std::optional(FreValueFromMHz(value)) : std::nullopt;
-    return FreUnitsInBandBy(d, f, rx, warn);
+    if (!std::isfinite(value)) return FreUnitsInBandBy(d, std::nullopt, rx, warn);
+    return FreUnitsInBandBy(d, FreValueFromMHz(value), rx, warn);
 }
 
 int BandHolding(const AppData& d, const FreValue& f, bool tx) {
@@ -197,8 +198,12 @@ double CheckRxFreInBand(AppData& d, double f, int, bool warn) {
 double CheckTxFreInBand(AppData& d, double f, int, bool warn) {
     return FreValueFromUnits(FreUnitsInBandBy(d, f, false, warn)).mhz;
 }
-double RoundFreToStepRx(const AppData& d, double f, int, int band) { return RoundFreToStep(d, f, band, false); }
-double RoundFreToStepTx(const AppData& d, double f, int, int band) { return RoundFreToStep(d, f, band, true); }
+double RoundFreToStepRx(const AppData& d, double f, int, int band) {
+    return RoundFreToStep(d, f, band, false);
+}
+double RoundFreToStepTx(const AppData& d, double f, int, int band) {
+    return RoundFreToStep(d, f, band, true);
+}
 
 double GetBandEdgeFre(AppData& d, double f, bool warn, int table) {
     if (warn) WarnOutOfRange(d);

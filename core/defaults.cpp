@@ -56,13 +56,14 @@ void SetRadioFreUnits(FreDataRec& r, int number, std::string_view name, FreUnits
 
 void SetRadioFreData(FreDataRec& r, int number, std::string_view name, double rxMHz,
                      int offsetDir, double offsetMHz, int wn, int power, int txForbid) {
-    SetRadioFreUnits(r, number, name, FreValueFromMHz(rxMHz).units, offsetDir, FreValueFromMHz(offsetMHz).units,
-                     wn, power, txForbid);
+    SetRadioFreUnits(r, number, name, FreValueFromMHz(rxMHz).units, offsetDir,
+                     FreValueFromMHz(offsetMHz).units, wn, power, txForbid);
 }
 
 void InitRadioFreData(AppData& d) {
-    // GMRS: seven narrow channels from 462.5625 MHz, eight wide ones from
-    // 462.550 MHz and eight repeater channels beside them, 25 kHz apart.
+    // GMRS: seven narrow channels from 462.5625 MHz and eight wide ones from
+    // 462.550 MHz, 25 kHz apart, then the wide ones again as repeater
+    // channels with a 5 MHz offset up.
     constexpr FreUnits kNarrowFirst = 46256250, kWideFirst = 46255000, kApart = 2500;
     constexpr FreUnits kRepeaterOffset = 5 * kFreUnitsPerMHz;
     auto& g = d.WorkData.GMRSFreData;
@@ -91,8 +92,8 @@ void InitRadioFreData(AppData& d) {
                          kMurs[i].rx, OffsetNone, 0, kMurs[i].wn, PowerMiddle, 0);
     static constexpr FreUnits kWx[7] = {16255000, 16240000, 16247500, 16242500, 16245000, 16250000, 16252500};
     for (int i = 0; i < 7; ++i)
-        SetRadioFreUnits(d.WorkData.WXFreData[static_cast<std::size_t>(i)], i + 1, "WX " + Decimal(i + 1), kWx[i],
-                         OffsetNone, 0, BandNarrow, PowerLow, 1);
+        SetRadioFreUnits(d.WorkData.WXFreData[static_cast<std::size_t>(i)], i + 1, "WX " + Decimal(i + 1),
+                         kWx[i], OffsetNone, 0, BandNarrow, PowerLow, 1);
 }
 
 // ---- settings and signalling ----------------------------------------------------

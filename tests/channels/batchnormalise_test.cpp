@@ -92,7 +92,8 @@ TEST_F(BatchValues, FrequencyBoxesAtTheEdgesAndOnTheFineGrid) {
         {2, "5.00625", "5.00625"},     {2, "0.00875", "0.00750"},     {2, "-0.00625", "-0.00625"},
         {2, "-0.00875", "-0.00750"},
     };
-    for (const Case& c : cases) EXPECT_EQ(Text2LostFocus(d, c.box, c.text), c.expected) << "box " << c.box << " " << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(Text2LostFocus(d, c.box, c.text), c.expected) << "box " << c.box << " " << c.text;
     // In no band the snap counts from band 0's low edge, up from below it.
     EXPECT_DOUBLE_EQ(StepDataFre(d, 399.99375, true), 399.99375);
     EXPECT_DOUBLE_EQ(StepDataFre(d, 409.997, false), 409.9975);
