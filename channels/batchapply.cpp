@@ -1,5 +1,6 @@
 #include "channels/batchapply.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <optional>
@@ -21,8 +22,6 @@ namespace rp {
 
 namespace {
 
-constexpr const char* kFreMask = "#0.00000";
-
 double NumberOr0(std::string_view s) { return ParseNumber(s).value_or(0.0); }
 
 // A count the user typed (tone steps, start ID, ID step): a whole number
@@ -39,20 +38,31 @@ std::int64_t Wrap(std::int64_t x, std::int64_t m) {
     return r < 0 ? r + m : r;
 }
 
-// The display form of a record's RX frequency, "" when it holds none.
-std::string RxDisplay(AppData& d, const FreDataRec& r) {
-    std::string s = r.RxFre.Trim();
-    if (s.empty() || !IsNumeric(s)) return "";
-    return DataToFreStr(d, s);
+// A record's RX frequency as stored; none when the field is not a number.
+std::optional<FreUnits> RxUnits(AppData& d, const FreDataRec& r) {
+    const std::string s = r.RxFre.Trim();
+    if (!IsNumeric(s)) return std::nullopt;
+    return ReadStoredFre(d, s).units;
 }
 
-// f + dir × step × k in 10 Hz units; dir 0 up, 1 down, anything else none.
-double Stepped(double fMHz, double stepKHz, int dir, int k) {
-    std::int64_t f = RoundScaled(fMHz, 5).value_or(0);
-    std::int64_t s = RoundScaled(stepKHz, 2).value_or(0);
+// A box's MHz or kHz text in 10 Hz units; a text that is not numeric, or
+// whose units do not fit, counts 0.
+FreUnits MHzUnits(std::string_view mhz) { return RoundScaled(NumberOr0(mhz), 5).value_or(0); }
+FreUnits KHzUnits(std::string_view kHz) { return RoundScaled(NumberOr0(kHz), 2).value_or(0); }
+
+// The start frequency stepped k times: dir 0 up, 1 down, anything else none.
+FreUnits Stepped(std::string_view startMHz, std::string_view stepKHz, int dir, int k) {
+    FreUnits f = MHzUnits(startMHz);
+    const FreUnits s = KHzUnits(stepKHz);
     if (dir == 0) f += s * k;
     if (dir == 1) f -= s * k;
-    return static_cast<double>(f) / kFreUnitsPerMHz;
+    return f;
+}
+
+// f on the grid of the band of the RX (isRx) or TX limits that holds it,
+// band 0 when neither does; nothing far beyond every band.
+std::optional<FreUnits> OnStepGrid(const AppData& d, const FreValue& f, bool isRx) {
+    return OnBandGrid(d, f.units, std::max(BandHolding(d, f, !isRx), 0), !isRx);
 }
 
 }  // namespace
@@ -64,38 +74,27 @@ std::string DefaultData(std::string_view text, std::string_view def) {
 }
 
 double StepDataFre(const AppData& d, double value, bool isRx) {
-    const auto& low = isRx ? d.RxBandLow : d.TxBandLow;
-    const auto& high = isRx ? d.RxBandHigh : d.TxBandHigh;
-    std::size_t band = 0;
-    for (std::size_t b = 0; b < 2; ++b)
-        if (low[b] <= value && value <= high[b]) {
-            band = b;
-            break;
-        }
-    std::optional<std::int64_t> x = RoundScaled(value, 5);
-    std::optional<std::int64_t> base = RoundScaled(low[band], 5);
-    if (!x || !base) return value;
-    return static_cast<double>(OnChannelGrid(*x, *base)) / kFreUnitsPerMHz;
+    const std::optional<FreUnits> on = OnStepGrid(d, FreValueFromMHz(value), isRx);
+    return on ? FreValueFromUnits(*on).mhz : value;
 }
 
 std::string StepDataFree(std::string_view text) {
-    const FreUnits x = OnChannelGrid(RoundScaled(NumberOr0(text), 5).value_or(0), 0);
-    return FormatNumber(static_cast<double>(x) / kFreUnitsPerMHz, kFreMask);
+    return FreUnitsText(OnChannelGrid(MHzUnits(text), 0), kOffsetWholeDigits);
 }
 
 std::string StepData(std::string_view text) {
     // A step in kHz with two decimals counts in the same 10 Hz units.
-    const FreUnits x = OnChannelGrid(RoundScaled(NumberOr0(text), 2).value_or(0), 0);
-    return PlainNumberText(static_cast<double>(x) / kFreUnitsPerKHz);
+    return PlainNumberText(static_cast<double>(OnChannelGrid(KHzUnits(text), 0)) / kFreUnitsPerKHz);
 }
 
 std::string Text2LostFocus(AppData& d, int index, std::string_view text, std::string_view startIdText) {
     switch (index) {
     case 0:
     case 3: {
-        bool rx = index == 0;
-        std::string t = FormatFreInBandBy(d, text, 0, rx, false);
-        return FormatNumber(StepDataFre(d, NumberOr0(t), rx), kFreMask);
+        // In band, then on the grid of the band that holds it ("#0.00000").
+        const bool rx = index == 0;
+        const FreValue f = FreValueFromUnits(FreUnitsInBandBy(d, text, rx, false));
+        return FreUnitsText(OnStepGrid(d, f, rx).value_or(f.units), kOffsetWholeDigits);
     }
     case 1:
     case 4:
@@ -348,18 +347,16 @@ private:
     }
 
     void RxFrequency(int n, int k) {
-        double f = Stepped(NumberOr0(Box(0)), NumberOr0(Box(1)), Opt(2), k);
-        FreDataRec* r = Record(n);
-        std::string t = FormatRxFreInBand(d_, f, r ? r->Step : 0, false);
-        std::string stored = FreStrToData(t);
+        const FreValue f = FreValueFromUnits(Stepped(Box(0), Box(1), Opt(2), k));
+        const FreUnits rx = FreUnitsInBandBy(d_, f, true, false);
+        const std::string stored = FreUnitsToData(rx);
         if (stored.empty()) return;
-        if (!r) {
-            if (!AddFreDataByFre(d_, n, t)) return;
-            r = Record(n);
-            if (!r) return;
-        }
-        // The store rounds a new channel to 100 Hz; keep the 10 Hz grid value.
-        r->RxFre.Set(stored);
+        // A channel without record is appended there, the later functions
+        // of this pass act on it.
+        if (FreDataRec* r = Record(n))
+            r->RxFre.Set(stored);
+        else
+            AddFreDataByUnits(d_, n, rx);
     }
 
     void TxFrequency(FreDataRec& r, int k) {
@@ -369,17 +366,17 @@ private:
             r.OffsetFre.Set(kNoOffsetFre);
             return;
         }
-        const std::optional<FreUnits> rxRead = FreTextToUnits(RxDisplay(d_, r));
+        const std::optional<FreUnits> rxRead = RxUnits(d_, r);
         const FreUnits rx = rxRead.value_or(0);
-        double v;
+        FreUnits v;
         if (mode == 1) {
             // RX plus or minus the offset; neither button: RX.
             const int dir = Opt(4) == 0 ? OffsetPlus : Opt(4) == 1 ? OffsetMinus : OffsetNone;
-            v = static_cast<double>(TxFromRx(rx, dir, FreTextToUnits(Box(2)).value_or(0))) / kFreUnitsPerMHz;
+            v = TxFromRx(rx, dir, FreTextToUnits(Box(2)).value_or(0));
         } else {
-            v = Stepped(NumberOr0(Box(3)), NumberOr0(Box(4)), Opt(5), k);
+            v = Stepped(Box(3), Box(4), Opt(5), k);
         }
-        const FreOffset o = OffsetBetween(rx, FreUnitsInBandBy(d_, v, false, false));
+        const FreOffset o = OffsetBetween(rx, FreUnitsInBandBy(d_, FreValueFromUnits(v), false, false));
         r.OffsetDir = static_cast<Integer>(o.dir);
         // Without an RX frequency, or beyond the field, no offset is stored.
         if (!rxRead || !SetOffsetFreData(d_, r, o.offset, rx, false)) r.OffsetFre.Set(kNoOffsetFre);

@@ -131,14 +131,18 @@ void StoreFrequenciesAndName(AppData& d, int kind, const FormState& s, ChEditSto
         r.Name.Set(name);
     }
     if (editable(chedit::TxFreq)) {
-        // An empty TX box is simplex.
+        // An empty TX box is simplex; without an RX frequency no offset is left.
+        const std::optional<FreUnits> rx = FreTextToUnits(st.rxText);
         const std::string& txBox = s[chedit::TxFreq].text;
-        std::string tx = txBox.empty() ? st.rxText : FormatTxFreInBand(d, txBox, r.Step, true);
-        const FreOffset o = OffsetBetween(st.rxText, tx).value_or(FreOffset{});
+        const std::optional<FreUnits> tx = txBox.empty() ? rx : FreUnitsInBandBy(d, txBox, false, true);
+        const FreOffset o = rx && tx ? OffsetBetween(*rx, *tx) : FreOffset{};
         st.offsetDir = o.dir;
         st.offsetText = FreUnitsText(o.offset, kOffsetWholeDigits);
         r.OffsetDir = static_cast<Integer>(st.offsetDir);
-        SetOffsetFreData(d, r, st.offsetText, st.rxText, true);
+        if (rx)
+            SetOffsetFreData(d, r, o.offset, *rx, true);
+        else
+            r.OffsetFre.Set(kNoOffsetFre);
     }
 }
 
@@ -357,11 +361,12 @@ void FrmCHEdit::ShowEditData() {
 // The frequencies, the banks that hold the channel and its name.
 void FrmCHEdit::ShowFrequenciesAndName() {
     const FreDataRec& r = d_.EditFreData;
-    const std::string rx = DataToFreStr(d_, r.RxFre.Trim());
-    C(chedit::RxFreq).text = rx;
+    const StoredFre rx = ReadStoredFre(d_, r.RxFre.Trim());
+    C(chedit::RxFreq).text = rx.text;
     SelectIndex(chedit::OffsetDir, r.OffsetDir);
-    C(chedit::OffsetFreq).text = DataToOffsetStr(d_, r.OffsetFre.Trim());
-    C(chedit::TxFreq).text = TxDisplayText(rx, C(chedit::OffsetFreq).text, C(chedit::OffsetDir).index);
+    const StoredFre offset = ReadStoredOffset(d_, r.OffsetFre.Trim());
+    C(chedit::OffsetFreq).text = offset.text;
+    C(chedit::TxFreq).text = TxDisplayText(rx, offset, C(chedit::OffsetDir).index);
     BankListFilling = true;
     BankList flags{};
     ShowTempBankList(d_, flags, d_.EditChannelNo);

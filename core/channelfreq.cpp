@@ -90,10 +90,25 @@ std::string FreUnitsToData(FreUnits u) {
     return ZeroPadded(static_cast<std::uint64_t>(u), 9);
 }
 
-std::string FreDataTo100Hz(double mhz) {
+std::optional<FreUnits> FreUnitsTo100Hz(double mhz) {
     const std::optional<std::int64_t> hundreds = RoundScaled(mhz, 4);
-    if (!hundreds || *hundreds >= kDataLimit / 10) return "";
-    return FreUnitsToData(*hundreds * 10);
+    if (!hundreds || *hundreds < 0 || *hundreds >= kDataLimit / 10) return std::nullopt;
+    return *hundreds * 10;
+}
+
+std::optional<FreUnits> StorageDigitsToUnits(std::string_view s) {
+    if (s.empty() || s.size() > 9 || s.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    const std::size_t whole = std::min<std::size_t>(s.size(), 4);
+    FreUnits mhz = 0, decimals = 0;
+    for (std::size_t i = 0; i < whole; ++i) mhz = mhz * 10 + (s[i] - '0');
+    for (std::size_t i = 4; i < 9; ++i) decimals = decimals * 10 + (i < s.size() ? s[i] - '0' : 0);
+    return mhz * kFreUnitsPerMHz + decimals;
+}
+
+std::string FreDataTo100Hz(double mhz) {
+    const std::optional<FreUnits> u = FreUnitsTo100Hz(mhz);
+    return u ? FreUnitsToData(*u) : "";
 }
 
 FreUnits OnChannelGrid(FreUnits f, FreUnits base) {
@@ -125,10 +140,14 @@ std::optional<FreOffset> OffsetBetween(std::string_view rx, std::string_view tx)
     return OffsetBetween(*r, *t);
 }
 
+std::string TxDisplayText(FreUnits rx, FreUnits offset, int dir) {
+    return FreUnitsText(TxFromRx(rx, dir, offset), kTxWholeDigits);
+}
+
 std::string TxDisplayText(std::string_view rx, std::string_view offset, int dir) {
     const auto r = FreTextToUnits(rx);
     if (!r) return std::string(rx);
-    return FreUnitsText(TxFromRx(*r, dir, FreTextToUnits(offset).value_or(0)), kTxWholeDigits);
+    return TxDisplayText(*r, FreTextToUnits(offset).value_or(0), dir);
 }
 
 }  // namespace rp

@@ -51,10 +51,16 @@ std::string FreUnitsText(FreUnits u, int wholeDigits);
 
 // The nine-digit storage form ("046256250"); "" below 0 and from 10^9 on.
 std::string FreUnitsToData(FreUnits u);
+// A stored field of one to nine digits read straight into units: the first
+// four digits count whole megahertz, the rest its decimals ("046256250" ->
+// 46256250, "0145" -> 14500000). nullopt for any other text.
+std::optional<FreUnits> StorageDigitsToUnits(std::string_view s);
 
-// The storage form of a frequency (MHz) rounded to 100 Hz, ties to the even
-// neighbour on its decimals ("440.01235" -> "044001240"); "" when it has
-// none (below 0, from 10^4 MHz on).
+// A frequency (MHz) rounded to 100 Hz, ties to the even neighbour on its
+// decimals, in units ("440.01235" -> 44001240); nothing when it has no
+// storage form (below 0, from 10^4 MHz on).
+std::optional<FreUnits> FreUnitsTo100Hz(double mhz);
+// Its storage form ("044001240"); "" when it has none.
 std::string FreDataTo100Hz(double mhz);
 
 // f on the channel grid counted from base: f stays when it lies a multiple
@@ -80,9 +86,11 @@ FreOffset OffsetBetween(FreUnits rx, FreUnits tx);
 // The same from MHz texts; nullopt when either is not a number.
 std::optional<FreOffset> OffsetBetween(std::string_view rx, std::string_view tx);
 
-// The TX shown for an RX text, an offset text and a direction, in the
-// "#.00000" form; "" stays "", an RX that is not a number is shown as it
-// is, an offset that is not a number counts 0.
+// The TX shown beside RX, in the "#.00000" form: RX moved by the offset in
+// the direction (TxFromRx).
+std::string TxDisplayText(FreUnits rx, FreUnits offset, int dir);
+// The same for an RX text and an offset text; "" stays "", an RX that is not
+// a number is shown as it is, an offset that is not a number counts 0.
 std::string TxDisplayText(std::string_view rx, std::string_view offset, int dir);
 
 }  // namespace rp

@@ -67,6 +67,10 @@ FreDataRec NewChannelRecord(int n) {
     return r;
 }
 
+std::string SetRxFreData(AppData& d, FreDataRec& r, const std::optional<FreValue>& value, bool warn) {
+    return StoreRx(r, FreUnitsInBandBy(d, value, true, warn));
+}
+
 std::string SetRxFreData(AppData& d, FreDataRec& r, std::string_view value, bool warn) {
     return StoreRx(r, FreUnitsInBandBy(d, value, true, warn));
 }

@@ -3,6 +3,7 @@
 // builder for the channel store, the preset lists, the image decoder and
 // the channel dialogs), and the stored forms of its two frequencies as an
 // editor enters them (the units arithmetic in core/channelfreq.h).
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,9 +35,11 @@ void SetNewRecordFields(FreDataRec& r, int n);
 // frequency.
 FreDataRec NewChannelRecord(int n);
 
-// RxFre from an RX frequency as entered (MHz text): band-checked at the
-// record's step, warning when asked; a text that gives no frequency leaves
-// the field empty. Gives the checked RX in display form.
+// RxFre from an RX frequency as entered (a MHz text, or the value read from
+// one): band-checked at the record's step, warning when asked (no value
+// gives the low edge of band 0); a result without storage form leaves the
+// field empty. Gives the checked RX in display form.
+std::string SetRxFreData(AppData& d, FreDataRec& r, const std::optional<FreValue>& value, bool warn);
 std::string SetRxFreData(AppData& d, FreDataRec& r, std::string_view value, bool warn);
 std::string SetRxFreData(AppData& d, FreDataRec& r, double valueMHz, bool warn);
 // OffsetFre from an offset (MHz text) against the record's RX display text

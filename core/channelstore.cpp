@@ -76,15 +76,33 @@ bool IsNumericColumn(int column) {
 
 bool IsBlank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
 
-void SetTxColumn(AppData& d, FreDataRec& r, std::string_view value) {
-    // No transmit frequency: simplex, as the channel dialog sets it.
-    if (IsBlank(value)) {
+bool IsMemoryList(const AppData& d) { return d.ShowListType < ListGMRS || d.ShowListType > ListWeather; }
+
+// The record the grid writes channel n into; for a memory channel without
+// one "No Find Data!" and nullptr.
+FreDataRec* GridRecord(AppData& d, int n) {
+    FreDataRec* target = SelectRecord(d, n);
+    if (!target && IsMemoryList(d)) d.Ui.Notify->Show(kMsgNoFindData, MsgIcon::None, MsgButtons::Ok, "");
+    return target;
+}
+
+// A copy of the record to change; a memory channel the grid writes is in use.
+FreDataRec InUse(const AppData& d, const FreDataRec& target) {
+    FreDataRec r = target;
+    if (IsMemoryList(d)) r.Used = 1;
+    return r;
+}
+
+// The TX column from the value typed; none (a blank text) is simplex, as the
+// channel dialog sets it.
+void SetTxColumn(AppData& d, FreDataRec& r, const std::optional<FreValue>& value) {
+    if (!value) {
         r.OffsetDir = OffsetNone;
         r.OffsetFre.Set(kNoOffsetFre);
         return;
     }
-    const std::optional<FreUnits> rx = FreTextToUnits(DataToFreStr(d, r.RxFre.Trim()));
-    const FreUnits tx = FreUnitsInBandBy(d, value, false, true);
+    const std::optional<FreUnits> rx = ReadStoredFre(d, r.RxFre.Trim()).units;
+    const FreUnits tx = FreUnitsInBandBy(d, *value, false, true);
     // Without an RX frequency the direction stays and no offset is left.
     if (!rx) {
         r.OffsetFre.Set(kNoOffsetFre);
@@ -119,21 +137,23 @@ int GetMemChannelCount(const AppData& d) {
     return k;
 }
 
-bool AddFreDataByFre(AppData& d, int n, std::string_view rxText) {
-    if (!CanAppend(d, n)) return false;
-    const std::optional<double> v = ParseNumber(rxText);
-    if (!v) return false;
-    const std::string rx = FreDataTo100Hz(*v);
-    if (rx.empty()) return false;
-
+bool AddFreDataByUnits(AppData& d, int n, FreUnits rx) {
+    const std::string stored = FreUnitsToData(rx);
+    if (!CanAppend(d, n) || stored.empty()) return false;
     FreDataRec r = NewChannelRecord(n);
     r.ScanSkip = 1;
-    r.RxFre.Set(rx);
+    r.RxFre.Set(stored);
     r.EnCTCSS = 20;
     r.DeCTCSS = 20;
     AddChannelToBank(d, n, 0);
     Append(d, r);
     return true;
+}
+
+bool AddFreDataByFre(AppData& d, int n, std::string_view rxText) {
+    const std::optional<FreValue> f = ReadFreValue(rxText);
+    const std::optional<FreUnits> rx = f ? FreUnitsTo100Hz(f->mhz) : std::nullopt;
+    return rx && AddFreDataByUnits(d, n, *rx);
 }
 
 bool AddNewFreData(AppData& d, int n) {
@@ -147,11 +167,14 @@ bool AddNewFreData(AppData& d, int n) {
     return true;
 }
 
-bool AddFreDataByRx(AppData& d, int n, std::string_view value) {
+bool AddFreDataByRx(AppData& d, int n, const std::optional<FreValue>& value) {
     if (!AddNewFreData(d, n)) return false;
     FreDataRec& r = d.FreData[Count(d) - 1];
     SetRxFreData(d, r, value, true);
     return true;
+}
+bool AddFreDataByRx(AppData& d, int n, std::string_view value) {
+    return AddFreDataByRx(d, n, ReadFreValue(value));
 }
 
 bool DeleteFreData(AppData& d, int n) {
@@ -191,31 +214,30 @@ int GetFreToneData(const AppData& d, int n, std::string_view key) {
 }
 
 void SetFreDataByCol(AppData& d, int n, std::string_view value, int column, int sub) {
-    FreDataRec* target = SelectRecord(d, n);
-    if (!target) {
-        if (d.ShowListType < ListGMRS || d.ShowListType > ListWeather)
-            d.Ui.Notify->Show(kMsgNoFindData, MsgIcon::None, MsgButtons::Ok, "");
-        return;
-    }
+    FreDataRec* target = GridRecord(d, n);
+    if (!target) return;
     std::optional<int> num;
     if (IsNumericColumn(column)) {
         num = ColumnNumber(value, column, sub);
         if (!num) return;
     }
-
-    if (column == ColTx && !IsBlank(value) && !IsNumeric(value)) {
-        d.Ui.Notify->Show(kNotNumericText, MsgIcon::None, MsgButtons::Ok, "");
-        return;
+    // The TX text is read once; a blank one sets simplex.
+    std::optional<FreValue> tx;
+    if (column == ColTx && !IsBlank(value)) {
+        tx = ReadFreValue(value);
+        if (!tx) {
+            d.Ui.Notify->Show(kNotNumericText, MsgIcon::None, MsgButtons::Ok, "");
+            return;
+        }
     }
 
-    FreDataRec r = *target;
-    if (d.ShowListType < ListGMRS || d.ShowListType > ListWeather) r.Used = 1;
+    FreDataRec r = InUse(d, *target);
     switch (column) {
         case ColRx:
             SetRxFreData(d, r, value, true);
             break;
         case ColTx:
-            SetTxColumn(d, r, value);
+            SetTxColumn(d, r, tx);
             break;
         case ColName:
             if (n < ChVFO1) r.Name.Set(TrimNullStr(value));
@@ -236,6 +258,15 @@ void SetFreDataByCol(AppData& d, int n, std::string_view value, int column, int 
         case ColOptSig: r.OptSig = static_cast<Integer>(*num); break;
         default: break;  // the bank column and unknown ids change no field
     }
+    *target = r;
+}
+
+void SetFreDataByCol(AppData& d, int n, const FreValue& f, int column) {
+    FreDataRec* target = GridRecord(d, n);
+    if (!target) return;
+    FreDataRec r = InUse(d, *target);
+    if (column == ColRx) SetRxFreData(d, r, f, true);
+    if (column == ColTx) SetTxColumn(d, r, f);
     *target = r;
 }
 

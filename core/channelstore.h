@@ -4,10 +4,12 @@
 // number) and the three preset lists addressed by 1-based position, with the
 // record builders, the grid's write and read access and the one-record
 // channel clipboard ClipFreData.
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/appdata.h"
+#include "core/channelfreq.h"
 
 namespace rp {
 
@@ -36,14 +38,19 @@ bool AppendFreData(AppData& d, const FreDataRec& r);
 // The appends refuse (false, nothing changed, no message) when the list is
 // full, n already has a record, or n is outside 1..206.
 //
-// A channel at rxText (MHz, rounded to 100 Hz): ScanSkip 1, CTCSS 20/20, in
-// its default bank. A non-numeric rxText is refused as well.
+// A channel at rx (10 Hz units, as given): ScanSkip 1, CTCSS 20/20, in its
+// default bank. An rx without storage form is refused as well.
+bool AddFreDataByUnits(AppData& d, int n, FreUnits rx);
+// The same at rxText (MHz, read once and rounded to 100 Hz, no band check);
+// a text that is not a number is refused.
 bool AddFreDataByFre(AppData& d, int n, std::string_view rxText);
 // A default channel in the middle of the UHF band, built over the free slot
 // (its reserved fields stay), in its default bank.
 bool AddNewFreData(AppData& d, int n);
 // AddNewFreData, then the RX frequency from value through the band check
-// (warns when moved).
+// (warns when moved); no value (a text that is not a number) gives the low
+// edge of band 0, with the warning.
+bool AddFreDataByRx(AppData& d, int n, const std::optional<FreValue>& value);
 bool AddFreDataByRx(AppData& d, int n, std::string_view value);
 
 // Removes n from every bank and its record from the list, keeping the order
@@ -69,6 +76,9 @@ int GetFreToneData(const AppData& d, int n, std::string_view key);
 // nothing.
 void SetFreDataByCol(AppData& d, int n, std::string_view value, int column, int sub);
 void SetFreDataByCol(AppData& d, int n, int value, int column, int sub);
+// The RX or TX column (ColRx, ColTx) from a frequency already read
+// (ReadFreValue), as the text that gave it writes it.
+void SetFreDataByCol(AppData& d, int n, const FreValue& f, int column);
 
 // The channel clipboard; list kind 0 only, other kinds do nothing.
 void CopyFreDataToClip(AppData& d, int kind, int n);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "core/channelfreq.h"
 #include "core/numtext.h"
@@ -15,6 +16,7 @@ namespace {
 
 constexpr const char* kChannelMask = "000.00000";
 constexpr const char* kOffsetMask = "0.00000";
+constexpr const char* kNoOffsetText = "0.00000";
 constexpr const char* kRadioMask = "#0.0000";
 constexpr const char* kEmptyFre = "FFFFFFFFF";
 constexpr const char* kEmptyFM = "FFFFFFFF";
@@ -60,52 +62,17 @@ BandTables Tables(const AppData& d, bool tx) {
     return tx ? BandTables{d.TxBandLow, d.TxBandHigh} : BandTables{d.RxBandLow, d.RxBandHigh};
 }
 
-// The band (0 UHF, 1 VHF) of the tables that holds f, -1 when none does.
-int BandHolding(const BandTables& t, double f) {
-    for (int i = 0; i < 2; ++i) {
-        const std::size_t k = static_cast<std::size_t>(i);
-        if (t.low[k] <= f && f <= t.high[k]) return i;
-    }
-    return -1;
-}
-
-// fu on the channel grid of band `band`, counted from its low edge. Far
-// beyond any band (over 10^9 MHz) the grid means nothing and the unit
-// difference could overflow: nothing then.
-std::optional<FreUnits> OnBandGrid(const BandTables& t, FreUnits fu, int band) {
-    constexpr FreUnits kLimit = 100000000000000;
-    const auto bu = RoundScaled(t.low[static_cast<std::size_t>(band)], 5);
-    if (!bu || fu > kLimit || fu < -kLimit || *bu > kLimit || *bu < -kLimit) return std::nullopt;
-    return OnChannelGrid(fu, *bu);
-}
-
-double RoundFreToStep(const BandTables& t, double f, int band) {
-    if (band < 0 || band > 1) return f;
-    const auto fu = RoundScaled(f, 5);
-    const auto on = fu ? OnBandGrid(t, *fu, band) : std::nullopt;
-    return on ? static_cast<double>(*on) / kFreUnitsPerMHz : f;
-}
-
-double CheckFreInBand(AppData& d, double f, bool tx, bool warn) {
-    const BandTables t = Tables(d, tx);
-    const int band = BandHolding(t, f);
-    return band >= 0 ? RoundFreToStep(t, f, band) : GetBandEdgeFre(d, f, warn, tx ? 1 : 0);
-}
-
-// The band check in units: the value decides the band and the edge, the
-// units the place on the grid.
-FreUnits FreUnitsInBand(AppData& d, const FreValue& f, bool tx, bool warn) {
-    const BandTables t = Tables(d, tx);
-    const int band = BandHolding(t, f.mhz);
-    if (band < 0) return FreValueFromMHz(GetBandEdgeFre(d, f.mhz, warn, tx ? 1 : 0)).units;
-    return OnBandGrid(t, f.units, band).value_or(f.units);
-}
-
 FreUnits LowEdgeUnits(AppData& d, bool tx, bool warn) {
     return FreValueFromMHz(tx ? GetTxBandLowFre(d, warn) : GetRxBandLowFre(d, warn)).units;
 }
 
 std::string ChannelText(FreUnits u) { return FreUnitsText(u, kChannelWholeDigits); }
+
+// f on the grid of band `band` in MHz; f itself where the grid gives nothing.
+double RoundFreToStep(const AppData& d, double f, int band, bool tx) {
+    const std::optional<FreUnits> on = OnBandGrid(d, FreValueFromMHz(f).units, band, tx);
+    return on ? FreValueFromUnits(*on).mhz : f;
+}
 
 // First `head` characters, ".", the rest: the value of that text.
 std::optional<double> SplitValue(std::string_view s, std::size_t head) {
@@ -124,19 +91,34 @@ std::string FreStrToData(std::string_view s) {
     return units ? FreUnitsToData(*units) : "";
 }
 
-std::string DataToFreStr(AppData& d, std::string_view s) {
-    if (s.empty() || s == kEmptyFre) return "";
+std::string DataToFreStr(AppData& d, std::string_view s) { return ReadStoredFre(d, s).text; }
+
+std::string DataToOffsetStr(AppData& d, std::string_view s) { return ReadStoredOffset(d, s).text; }
+
+namespace {
+// The text a stored field shows, with its units when it is a frequency.
+StoredFre Shown(std::string text) {
+    std::optional<FreUnits> units = FreTextToUnits(text);
+    return {std::move(text), units};
+}
+}  // namespace
+
+StoredFre ReadStoredFre(AppData& d, std::string_view s) {
+    if (s.empty() || s == kEmptyFre) return {};
+    if (const std::optional<FreUnits> u = StorageDigitsToUnits(s)) return {ChannelText(*u), u};
     std::optional<double> v;
     if (IsNumeric(s)) v = SplitValue(s, 4);
     if (!v) {
         WarnNotNumeric(d);
-        return PlainNumberText(d.RxBandLow[0]);
+        return Shown(PlainNumberText(d.RxBandLow[0]));
     }
-    return FormatNumber(*v, kChannelMask);
+    return Shown(FormatNumber(*v, kChannelMask));
 }
 
-std::string DataToOffsetStr(AppData& d, std::string_view s) {
-    if (s.empty() || s == kEmptyFre) return "0.00000";
+StoredFre ReadStoredOffset(AppData& d, std::string_view s) {
+    if (s.empty() || s == kEmptyFre) return Shown(kNoOffsetText);
+    if (const std::optional<FreUnits> u = StorageDigitsToUnits(s))
+        return {FreUnitsText(*u, kOffsetWholeDigits), u};
     std::optional<double> v;
     if (IsNumeric(s)) {
         // The whole part is the integer value of the first four characters.
@@ -151,9 +133,13 @@ std::string DataToOffsetStr(AppData& d, std::string_view s) {
     }
     if (!v) {
         WarnNotNumeric(d);
-        return "0.00000";
+        return Shown(kNoOffsetText);
     }
-    return FormatNumber(*v, kOffsetMask);
+    return Shown(FormatNumber(*v, kOffsetMask));
+}
+
+std::string TxDisplayText(const StoredFre& rx, const StoredFre& offset, int dir) {
+    return rx.units ? TxDisplayText(*rx.units, offset.units.value_or(0), dir) : rx.text;
 }
 
 // The step index has no influence on a band check.
@@ -176,25 +162,47 @@ std::string FormatFreInBandBy(AppData& d, double value, int, bool rx, bool warn)
     return ChannelText(FreUnitsInBandBy(d, value, rx, warn));
 }
 
+FreUnits FreUnitsInBandBy(AppData& d, const std::optional<FreValue>& f, bool rx, bool warn) {
+    if (!f) return LowEdgeUnits(d, !rx, warn);
+    const int band = BandHolding(d, *f, !rx);
+    if (band < 0) return FreValueFromMHz(GetBandEdgeFre(d, f->mhz, warn, rx ? 0 : 1)).units;
+    return OnBandGrid(d, f->units, band, !rx).value_or(f->units);
+}
 FreUnits FreUnitsInBandBy(AppData& d, std::string_view value, bool rx, bool warn) {
-    if (const std::optional<FreValue> f = ReadFreValue(value)) return FreUnitsInBand(d, *f, !rx, warn);
-    return LowEdgeUnits(d, !rx, warn);
+    return FreUnitsInBandBy(d, ReadFreValue(value), rx, warn);
 }
 FreUnits FreUnitsInBandBy(AppData& d, double value, bool rx, bool warn) {
-    if (std::isfinite(value)) return FreUnitsInBand(d, FreValueFromMHz(value), !rx, warn);
-    return LowEdgeUnits(d, !rx, warn);
+    if (!std::isfinite(value)) return FreUnitsInBandBy(d, std::nullopt, rx, warn);
+    return FreUnitsInBandBy(d, FreValueFromMHz(value), rx, warn);
 }
 
-double CheckRxFreInBand(AppData& d, double f, int, bool warn) { return CheckFreInBand(d, f, false, warn); }
-double CheckTxFreInBand(AppData& d, double f, int, bool warn) { return CheckFreInBand(d, f, true, warn); }
-
-double RoundFreToStepRx(const AppData& d, double f, int step, int band) {
-    (void)step;
-    return RoundFreToStep(Tables(d, false), f, band);
+int BandHolding(const AppData& d, const FreValue& f, bool tx) {
+    const BandTables t = Tables(d, tx);
+    for (std::size_t k = 0; k < 2; ++k)
+        if (t.low[k] <= f.mhz && f.mhz <= t.high[k]) return static_cast<int>(k);
+    return -1;
 }
-double RoundFreToStepTx(const AppData& d, double f, int step, int band) {
-    (void)step;
-    return RoundFreToStep(Tables(d, true), f, band);
+
+std::optional<FreUnits> OnBandGrid(const AppData& d, FreUnits u, int band, bool tx) {
+    constexpr FreUnits kLimit = 100000000000000;
+    if (band < 0 || band > 1) return std::nullopt;
+    const auto base = RoundScaled(Tables(d, tx).low[static_cast<std::size_t>(band)], 5);
+    if (!base || u > kLimit || u < -kLimit || *base > kLimit || *base < -kLimit) return std::nullopt;
+    return OnChannelGrid(u, *base);
+}
+
+// The step index has no influence on a band check.
+double CheckRxFreInBand(AppData& d, double f, int, bool warn) {
+    return FreValueFromUnits(FreUnitsInBandBy(d, f, true, warn)).mhz;
+}
+double CheckTxFreInBand(AppData& d, double f, int, bool warn) {
+    return FreValueFromUnits(FreUnitsInBandBy(d, f, false, warn)).mhz;
+}
+double RoundFreToStepRx(const AppData& d, double f, int, int band) {
+    return RoundFreToStep(d, f, band, false);
+}
+double RoundFreToStepTx(const AppData& d, double f, int, int band) {
+    return RoundFreToStep(d, f, band, true);
 }
 
 double GetBandEdgeFre(AppData& d, double f, bool warn, int table) {
@@ -226,7 +234,7 @@ FreUnits CheckOffsetUnits(AppData& d, FreUnits rx, FreUnits off, int direction, 
     // The offset lies above RX for OffsetNone and OffsetPlus, below it for
     // OffsetMinus and any value that is no direction.
     const int side = direction == OffsetNone || direction == OffsetPlus ? OffsetPlus : OffsetMinus;
-    const FreUnits tx = FreUnitsInBand(d, FreValueFromUnits(TxFromRx(rx, side, off)), true, warn);
+    const FreUnits tx = FreUnitsInBandBy(d, FreValueFromUnits(TxFromRx(rx, side, off)), false, warn);
     return OffsetOnSide(rx, tx, side);
 }
 
@@ -238,11 +246,8 @@ std::string CheckOffsetFre(AppData& d, std::string_view off, std::string_view rx
 }
 
 Integer GetFreBand(const AppData& d, std::string_view s) {
-    auto v = ParseNumber(TrimNullStr(s));
-    if (!v) return 0;
-    if (d.RxBandLow[0] <= *v && *v <= d.RxBandHigh[0]) return 1;
-    if (d.RxBandLow[1] <= *v && *v <= d.RxBandHigh[1]) return 2;
-    return 0;
+    const std::optional<FreValue> f = ReadFreValue(TrimNullStr(s));
+    return static_cast<Integer>(f ? BandHolding(d, *f, false) + 1 : 0);
 }
 
 // ---- FM broadcast list -----------------------------------------------------

@@ -10,6 +10,7 @@
 // through d.Ui.Notify: text 2001 of the language file with the warning icon,
 // or "Not IsNumeric" without icon. Flags are plain bools (any non-zero
 // 16-bit Boolean converts to true). None keeps state.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,20 @@ std::string DataToFreStr(AppData& d, std::string_view s);
 // Storage form of an offset -> offset display form ("000500000" -> "5.00000").
 std::string DataToOffsetStr(AppData& d, std::string_view s);
 
+// A stored channel frequency or offset read once: the text DataToFreStr or
+// DataToOffsetStr gives, with its warning, and that text's units when it is
+// a frequency. Storage digits are read straight into units; any other field
+// goes the number way.
+struct StoredFre {
+    std::string text;
+    std::optional<FreUnits> units;
+};
+StoredFre ReadStoredFre(AppData& d, std::string_view s);
+StoredFre ReadStoredOffset(AppData& d, std::string_view s);
+// TX beside a stored RX and offset (TxDisplayText); RX's text when it has
+// no units.
+std::string TxDisplayText(const StoredFre& rx, const StoredFre& offset, int dir);
+
 // Band-checked RX / TX frequency in display form. A non-numeric text
 // (including "") gives the UHF low edge. `step` is the channel's StepIndex
 // (passed through, no influence on the result).
@@ -45,16 +60,27 @@ std::string FormatTxFreInBand(AppData& d, double value, int step, bool warn);
 std::string FormatFreInBandBy(AppData& d, std::string_view value, int step, bool rx, bool warn);
 std::string FormatFreInBandBy(AppData& d, double value, int step, bool rx, bool warn);
 // The same in units: RX when `rx`, else TX. A text is read once
-// (ReadFreValue); the band and the nearest edge follow its value, the grid
-// its units.
+// (ReadFreValue); no value (a text that is not a number) gives the low edge
+// of band 0. The band and the nearest edge follow the value, the grid its
+// units. Every channel band check, in units or in MHz, is this one.
+FreUnits FreUnitsInBandBy(AppData& d, const std::optional<FreValue>& f, bool rx, bool warn);
 FreUnits FreUnitsInBandBy(AppData& d, std::string_view value, bool rx, bool warn);
 FreUnits FreUnitsInBandBy(AppData& d, double value, bool rx, bool warn);
 
-// f (MHz) on its band's grid, or the nearest edge when in no band.
+// The band (0 UHF, 1 VHF) of the RX or TX tables that holds f's value, the
+// first one that does; -1 when none does.
+int BandHolding(const AppData& d, const FreValue& f, bool tx);
+// u on the channel grid of band `band` of the RX or TX tables, counted from
+// its low edge. Nothing for any other band, and far beyond every band (over
+// 10^9 MHz), where the grid means nothing and the units could overflow.
+std::optional<FreUnits> OnBandGrid(const AppData& d, FreUnits u, int band, bool tx);
+
+// The same in MHz: f on its band's grid, or the nearest edge when in no
+// band (FreUnitsInBandBy).
 double CheckRxFreInBand(AppData& d, double f, int step, bool warn);
 double CheckTxFreInBand(AppData& d, double f, int step, bool warn);
-// f moved down onto the 2.5 kHz grid of band `band` (0 UHF, 1 VHF) unless
-// it already lies on the 2.5 kHz or the 6.25 kHz grid.
+// f moved onto the grid of band `band` (0 UHF, 1 VHF) as OnBandGrid moves
+// it; f itself where that gives nothing.
 double RoundFreToStepRx(const AppData& d, double f, int step, int band);
 double RoundFreToStepTx(const AppData& d, double f, int step, int band);
 // The edge nearest to f of the RX (table 0) or TX (table 1) tables; on equal
@@ -73,7 +99,8 @@ std::string CheckOffsetFre(AppData& d, std::string_view off, std::string_view rx
 // The same in units (never negative).
 FreUnits CheckOffsetUnits(AppData& d, FreUnits rx, FreUnits off, int direction, bool warn);
 
-// 0 in no band, 1 UHF, 2 VHF (text trimmed with TrimNullStr first).
+// 0 in no band, 1 UHF, 2 VHF of the RX tables (BandHolding + 1; the text
+// trimmed with TrimNullStr first).
 Integer GetFreBand(const AppData& d, std::string_view s);
 
 // ---- FM broadcast list -----------------------------------------------------

@@ -42,47 +42,58 @@ std::string InitFolderOf(const AppData& d) {
 
 // ---- preset lists -------------------------------------------------------------
 
-void SetRadioFreData(FreDataRec& r, int number, std::string_view name, double rxMHz,
-                     int offsetDir, double offsetMHz, int wn, int power, int txForbid) {
+void SetRadioFreUnits(FreDataRec& r, int number, std::string_view name, FreUnits rx, int offsetDir,
+                      FreUnits offset, int wn, int power, int txForbid) {
     SetNewRecordFields(r, number);
     r.Name.Set(WithNul(name));
-    r.RxFre.Set(FreStrToData(FormatNumber(rxMHz, "000.00000")));
+    r.RxFre.Set(FreUnitsToData(rx));
     r.OffsetDir = static_cast<Integer>(offsetDir);
-    r.OffsetFre.Set(FreStrToData(FormatNumber(offsetMHz, "000.00000")));
+    r.OffsetFre.Set(FreUnitsToData(offset));
     r.WN = static_cast<Integer>(wn);
     r.Power = static_cast<Integer>(power);
     r.TxForbid = static_cast<Integer>(txForbid);
 }
 
+void SetRadioFreData(FreDataRec& r, int number, std::string_view name, double rxMHz,
+                     int offsetDir, double offsetMHz, int wn, int power, int txForbid) {
+    SetRadioFreUnits(r, number, name, FreValueFromMHz(rxMHz).units, offsetDir,
+                     FreValueFromMHz(offsetMHz).units, wn, power, txForbid);
+}
+
 void InitRadioFreData(AppData& d) {
+    // GMRS: seven narrow channels from 462.5625 MHz and eight wide ones from
+    // 462.550 MHz, 25 kHz apart, then the wide ones again as repeater
+    // channels with a 5 MHz offset up.
+    constexpr FreUnits kNarrowFirst = 46256250, kWideFirst = 46255000, kApart = 2500;
+    constexpr FreUnits kRepeaterOffset = 5 * kFreUnitsPerMHz;
     auto& g = d.WorkData.GMRSFreData;
     for (int i = 0; i < 23; ++i) {
         FreDataRec& r = g[static_cast<std::size_t>(i)];
         if (i <= 6)
-            SetRadioFreData(r, i + 1, "GMRS0" + Decimal(i + 1), 462.5625 + 0.025 * i, OffsetNone, 0.0,
-                            BandNarrow, PowerHigh, 0);
+            SetRadioFreUnits(r, i + 1, "GMRS0" + Decimal(i + 1), kNarrowFirst + kApart * i, OffsetNone, 0,
+                             BandNarrow, PowerHigh, 0);
         else if (i <= 14)
-            SetRadioFreData(r, i + 1, "GMRS" + Decimal(i + 8), 462.550 + 0.025 * (i - 7), OffsetNone,
-                            0.0, BandWide, PowerHigh, 0);
+            SetRadioFreUnits(r, i + 1, "GMRS" + Decimal(i + 8), kWideFirst + kApart * (i - 7), OffsetNone, 0,
+                             BandWide, PowerHigh, 0);
         else
-            SetRadioFreData(r, i + 1, "REPT" + Decimal(i), 462.550 + 0.025 * (i - 15), OffsetPlus,
-                            5.0, BandWide, PowerHigh, 0);
+            SetRadioFreUnits(r, i + 1, "REPT" + Decimal(i), kWideFirst + kApart * (i - 15), OffsetPlus,
+                             kRepeaterOffset, BandWide, PowerHigh, 0);
     }
     struct Preset {
         const char* name;
-        double rx;
+        FreUnits rx;
         int wn;
     };
-    static constexpr Preset kMurs[5] = {{"MURS 1", 151.82, 1}, {"MURS 2", 151.88, 1},
-                                        {"MURS 3", 151.94, 1}, {"MURS 4", 154.57, 0},
-                                        {"MURS 5", 154.6, 0}};
+    static constexpr Preset kMurs[5] = {{"MURS 1", 15182000, 1}, {"MURS 2", 15188000, 1},
+                                        {"MURS 3", 15194000, 1}, {"MURS 4", 15457000, 0},
+                                        {"MURS 5", 15460000, 0}};
     for (int i = 0; i < 5; ++i)
-        SetRadioFreData(d.WorkData.MURSFreData[static_cast<std::size_t>(i)], i + 1, kMurs[i].name,
-                        kMurs[i].rx, OffsetNone, 0.0, kMurs[i].wn, PowerMiddle, 0);
-    static constexpr double kWx[7] = {162.55, 162.4, 162.475, 162.425, 162.45, 162.5, 162.525};
+        SetRadioFreUnits(d.WorkData.MURSFreData[static_cast<std::size_t>(i)], i + 1, kMurs[i].name,
+                         kMurs[i].rx, OffsetNone, 0, kMurs[i].wn, PowerMiddle, 0);
+    static constexpr FreUnits kWx[7] = {16255000, 16240000, 16247500, 16242500, 16245000, 16250000, 16252500};
     for (int i = 0; i < 7; ++i)
-        SetRadioFreData(d.WorkData.WXFreData[static_cast<std::size_t>(i)], i + 1,
-                        "WX " + Decimal(i + 1), kWx[i], OffsetNone, 0.0, BandNarrow, PowerLow, 1);
+        SetRadioFreUnits(d.WorkData.WXFreData[static_cast<std::size_t>(i)], i + 1, "WX " + Decimal(i + 1),
+                         kWx[i], OffsetNone, 0, BandNarrow, PowerLow, 1);
 }
 
 // ---- settings and signalling ----------------------------------------------------

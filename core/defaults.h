@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/appdata.h"
+#include "core/channelfreq.h"
 #include "core/datafiles.h"
 #include "core/fileio.h"
 
@@ -26,6 +27,11 @@ std::string InitFolderOf(const AppData& d);
 // ---- built-in defaults ----
 void InitRadioFreData(AppData& d);
 // Fills one preset record; reserved fields and EnDCSHigh/DeDCSHigh stay.
+// The frequencies in units; a value without storage form leaves its field
+// blank.
+void SetRadioFreUnits(FreDataRec& r, int number, std::string_view name, FreUnits rx, int offsetDir,
+                      FreUnits offset, int wn, int power, int txForbid);
+// The same with the frequencies in MHz, rounded to 10 Hz.
 void SetRadioFreData(FreDataRec& r, int number, std::string_view name, double rxMHz,
                      int offsetDir, double offsetMHz, int wn, int power, int txForbid);
 void InitAllSetData(AppData& d);

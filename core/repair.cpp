@@ -1,5 +1,8 @@
 #include "core/repair.h"
 
+#include <optional>
+
+#include "core/channelfreq.h"
 #include "core/conversions.h"
 
 namespace rp {
@@ -46,8 +49,11 @@ int FindChannelInBand(AppData& d, int n, int band) {
     for (int i = 0; i < count; ++i) {
         const FreDataRec& r = d.FreData[i];
         if (r.No > ChPL2) continue;
-        if ((band == 1 || band == 2) && GetFreBand(d, DataToFreStr(d, r.RxFre.Trim())) != band)
-            continue;
+        if (band == 1 || band == 2) {
+            // The band (1 UHF, 2 VHF) of the RX frequency as the grid shows it.
+            const std::optional<FreUnits> rx = ReadStoredFre(d, r.RxFre.Trim()).units;
+            if (!rx || BandHolding(d, FreValueFromUnits(*rx), false) + 1 != band) continue;
+        }
         last = r.No;
         if (r.No == n) return n;
     }

@@ -553,12 +553,12 @@ void FrmMain::ShowChannelRow(FreDataRec& rec, int listKind, const RowTexts& t) {
     TextGrid& g = grids_[0];
     const int row = rec.No;
     // RX and TX.
-    const std::string rx = DataToFreStr(d, rec.RxFre.Trim());
-    const std::string off = DataToOffsetStr(d, rec.OffsetFre.Trim());
+    const StoredFre rx = ReadStoredFre(d, rec.RxFre.Trim());
+    const StoredFre off = ReadStoredOffset(d, rec.OffsetFre.Trim());
     // Without a direction TX shows RX as it is.
     const bool shifted = rec.OffsetDir == OffsetMinus || rec.OffsetDir == OffsetPlus;
-    const std::string tx = shifted ? TxDisplayText(rx, off, rec.OffsetDir) : rx;
-    g.SetText(row, 1, rx);
+    const std::string tx = shifted ? TxDisplayText(rx, off, rec.OffsetDir) : rx.text;
+    g.SetText(row, 1, rx.text);
     g.SetText(row, 2, tx);
     g.SetText(row, 3, Latin1ToUtf8(rec.Name.Trim()));
     g.SetText(row, 4, EntryOrEmpty(StepTexts(), rec.Step));

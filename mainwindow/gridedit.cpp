@@ -2,12 +2,13 @@
 // commit writes, the editors' keys, the tone combos, the bank list, and the
 // channel clipboard keys. The events of every grid are dispatched here.
 #include <algorithm>
+#include <optional>
 
 #include "channels/frmchedit.h"
 #include "core/banks.h"
+#include "core/channelfreq.h"
 #include "core/channelstore.h"
 #include "core/conversions.h"
-#include "core/numtext.h"
 #include "core/repair.h"
 #include "forms/formlanguage.h"
 #include "mainwindow/frmmain.h"
@@ -374,13 +375,13 @@ bool FrmMain::SaveOldData() {
             if (text.empty()) {
                 // Only an empty RX deletes a memory channel (never PL1 to VFO2).
                 if (IsFreDataExist(d, n) && n < ChPL1) ok = DeleteFreData(d, n);
-            } else if (!IsNumeric(text)) {
+            } else if (const std::optional<FreValue> f = ReadFreValue(text); !f) {
                 d.Ui.Notify->Show(kNotNumericText, MsgIcon::None, MsgButtons::Ok, "");
                 ok = false;
             } else if (IsFreDataExist(d, n)) {
-                SetFreDataByCol(d, n, text, ColRx, 0);
+                SetFreDataByCol(d, n, *f, ColRx);
             } else {
-                AddFreDataByRx(d, n, text);
+                AddFreDataByRx(d, n, f);
             }
             ReShowGrid(0, n, 0);
             CheckOptionChannels(d);

@@ -151,6 +151,30 @@ TEST_F(BatchApplyTest, NewChannelsKeepThe10HzGrid) {
     EXPECT_EQ(Rec(5).RxFre.Trim(), "013601250");
 }
 
+// Stepping in 6.25 kHz across the band's high edge: each channel is checked
+// on its own, the ones beyond the edge land on it.
+TEST_F(BatchApplyTest, RxSteppedAcrossTheBandEdge) {
+    Choose({0});
+    Range("2", "6");
+    q.text2[0] = "479.9875";
+    q.text2[1] = "6.25";
+    Apply();
+    EXPECT_EQ(Rec(3).RxFre.Trim(), "047998750");
+    EXPECT_EQ(Rec(4).RxFre.Trim(), "047999375");
+    EXPECT_EQ(Rec(5).RxFre.Trim(), "048000000");
+    EXPECT_EQ(Rec(6).RxFre.Trim(), "048000000");
+    EXPECT_EQ(Rec(7).RxFre.Trim(), "048000000");
+    // Downwards from the low edge of the VHF band.
+    q.text2[0] = "136.0125";
+    q.option[2] = 1;
+    Apply();
+    EXPECT_EQ(Rec(3).RxFre.Trim(), "013601250");
+    EXPECT_EQ(Rec(4).RxFre.Trim(), "013600625");
+    EXPECT_EQ(Rec(5).RxFre.Trim(), "013600000");
+    EXPECT_EQ(Rec(6).RxFre.Trim(), "013600000");
+    EXPECT_TRUE(notes.shown.empty());
+}
+
 TEST_F(BatchApplyTest, WithoutRxFrequencyMissingChannelsStayMissing) {
     Choose({4, 7});
     Range("0", "9");

@@ -74,6 +74,32 @@ TEST_F(BatchValues, FocusLossNormalisesEachBox) {
     EXPECT_TRUE(notes.shown.empty()) << "band checks warn nothing";
 }
 
+// The start and offset boxes at the band edges and on the 6.25 kHz grid;
+// the TX box checks against the TX tables, here with a UHF band from 410 MHz.
+TEST_F(BatchValues, FrequencyBoxesAtTheEdgesAndOnTheFineGrid) {
+    d.TxBandLow[0] = 410;
+    struct Case {
+        int box;
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {0, "479.99375", "479.99375"}, {0, "480.00625", "480.00000"}, {0, "479.99875", "479.99750"},
+        {0, "399.99375", "400.00000"}, {0, "400.00875", "400.00750"}, {0, "173.99375", "173.99375"},
+        {0, "479.999996", "480.00000"}, {0, "480.000004", "480.00000"},
+        {3, "409.99375", "410.00000"}, {3, "410.00625", "410.00625"}, {3, "405", "410.00000"},
+        {3, "136.00875", "136.00750"},
+        {2, "5.00625", "5.00625"},     {2, "0.00875", "0.00750"},     {2, "-0.00625", "-0.00625"},
+        {2, "-0.00875", "-0.00750"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Text2LostFocus(d, c.box, c.text), c.expected) << "box " << c.box << " " << c.text;
+    // In no band the snap counts from band 0's low edge, up from below it.
+    EXPECT_DOUBLE_EQ(StepDataFre(d, 399.99375, true), 399.99375);
+    EXPECT_DOUBLE_EQ(StepDataFre(d, 409.997, false), 409.9975);
+    EXPECT_TRUE(notes.shown.empty());
+}
+
 TEST_F(BatchValues, SnappingMovesTowardsTheBandsLowEdge) {
     EXPECT_DOUBLE_EQ(StepDataFre(d, 145.0037, true), 145.0025);
     EXPECT_DOUBLE_EQ(StepDataFre(d, 400.0037, true), 400.0025);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <locale>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -62,6 +64,12 @@ void RunLocaleTable(AppData& d) {
     EXPECT_EQ(FormatRxFreInBand(d, "462.561", 0, false), "462.56000");
     EXPECT_EQ(FormatRxFreInBand(d, 145.013, 0, false), "145.01250");
     EXPECT_EQ(CheckOffsetFre(d, "0.6", "145.00000", OffsetPlus, 0, false), "000.60000");
+    EXPECT_EQ(CheckOffsetFre(d, "0.00625", "145.00000", OffsetMinus, 0, false), "000.00625");
+    EXPECT_EQ(CheckRxFreInBand(d, 479.99375, 0, false), 479.99375);
+    EXPECT_EQ(RoundFreToStepRx(d, 400.00875, 0, 0), 400.0075);
+    EXPECT_EQ(FreUnitsInBandBy(d, "479.99375", true, false), 47999375);
+    EXPECT_EQ(ReadStoredFre(d, "046256250").units, 46256250);
+    EXPECT_EQ(ReadStoredOffset(d, "000060000").text, "0.60000");
     EXPECT_EQ(GetFreBand(d, "145.5"), 2);
     EXPECT_EQ(FormatFMFre(d, "101.23"), "101.2500");
     EXPECT_EQ(RadioFreToData("101.2500"), "01012500");
@@ -255,6 +263,109 @@ TEST_F(Conversions, CheckOffsetFreDirectionSides) {
     EXPECT_EQ(CheckOffsetFre(d, "0", "405.00000", OffsetNone, 0, false), "005.00000");
     EXPECT_EQ(CheckOffsetFre(d, "0", "405.00000", OffsetMinus, 0, false), "000.00000");
     EXPECT_EQ(CheckOffsetFre(d, "0", "405.00000", 9, 0, false), "000.00000");
+    EXPECT_EQ(Shown(), none);
+}
+
+// The MHz entries of the band check at the band edges and on the 6.25 kHz
+// grid: what they give and when they warn. A value within 10 Hz of an edge
+// lies in or beyond the band by its value, not by its rounded units.
+TEST_F(Conversions, BandCheckInMHzAtTheEdgesAndOnTheFineGrid) {
+    struct Case { double f, checked; bool warned; } cases[] = {
+        {400.0, 400.0, false},         {480.0, 480.0, false},
+        {399.99375, 400.0, true},      {480.00625, 480.0, true},
+        {400.00625, 400.00625, false}, {479.99375, 479.99375, false},  // 6.25 kHz multiples from 400
+        {479.99875, 479.9975, false},                                   // on neither grid: down
+        {136.00625, 136.00625, false}, {173.99375, 173.99375, false},
+        {135.99375, 136.0, true},      {174.00001, 174.0, true},
+        {480.000004, 480.0, true},     {479.999996, 480.0, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CheckRxFreInBand(d, c.f, 0, true), c.checked) << c.f;
+        EXPECT_EQ(Shown(), c.warned ? warned : none) << c.f;
+        EXPECT_EQ(CheckTxFreInBand(d, c.f, 3, false), c.checked) << c.f;
+    }
+    EXPECT_EQ(Shown(), none);
+}
+
+// The grid is counted from the chosen band's low edge, from either side of
+// it: a value below the edge moves up towards it.
+TEST_F(Conversions, GridRoundingFromEitherSideOfTheLowEdge) {
+    struct Case { double f; int band; double out; } cases[] = {
+        {399.99375, 0, 399.99375},  // 6.25 kHz below the edge
+        {399.9985, 0, 400.0},       {399.997, 0, 399.9975},
+        {480.00625, 0, 480.00625},  // beyond the high edge, still on the grid
+        {135.99875, 1, 136.0},
+        {145.013, 1, 145.0125},     {145.013, 0, 145.015},  // the band decides the base
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RoundFreToStepRx(d, c.f, 0, c.band), c.out) << c.f << " band " << c.band;
+        EXPECT_EQ(RoundFreToStepTx(d, c.f, 0, c.band), c.out) << c.f << " band " << c.band;
+    }
+}
+
+TEST_F(Conversions, CheckOffsetFreOnTheFineGridAndAtTheEdges) {
+    struct Case { const char* off; const char* rx; int dir; const char* out; } cases[] = {
+        {"0.00625", "145.00000", OffsetPlus, "000.00625"},   // TX 145.00625
+        {"0.00625", "145.00000", OffsetMinus, "000.00625"},  // TX 144.99375
+        {"0.00875", "145.00000", OffsetPlus, "000.00750"},   // TX down onto the grid
+        {"5.00625", "474.99375", OffsetPlus, "005.00625"},   // TX on the edge itself
+        {"0.0125", "479.99375", OffsetPlus, "000.00625"},    // TX 480.00625 -> 480
+        {"0.00625", "400.00000", OffsetMinus, "000.00000"},  // TX 399.99375 -> 400, RX itself
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CheckOffsetFre(d, c.off, c.rx, c.dir, 0, false), c.out) << c.off << " " << c.rx << " " << c.dir;
+}
+
+// A stored field is read once: its text as the display forms show it and,
+// when that text is a frequency, the units it reads as. Only a field that is
+// not a number warns.
+TEST_F(Conversions, StoredFieldsReadOnce) {
+    struct Case {
+        const char* stored;
+        const char* fre;
+        std::optional<FreUnits> units;
+        const char* offset;
+        FreUnits offsetUnits;
+        bool notNumeric;
+    } cases[] = {
+        {"", "", std::nullopt, "0.00000", 0, false},
+        {"FFFFFFFFF", "", std::nullopt, "0.00000", 0, false},
+        {"046256250", "462.56250", 46256250, "462.56250", 46256250, false},
+        {"0145", "145.00000", 14500000, "145.00000", 14500000, false},
+        {"7", "007.00000", 700000, "7.00000", 700000, false},
+        {"+12345678", "123.45678", 12345678, "123.45678", 12345678, false},  // not storage digits
+        {"12AB", "400", 40000000, "0.00000", 0, true},
+        {"1234.5678", "400", 40000000, "0.00000", 0, true},  // numeric, but no storage form
+    };
+    for (const auto& c : cases) {
+        const StoredFre fre = ReadStoredFre(d, c.stored);
+        EXPECT_EQ(fre.text, c.fre) << c.stored;
+        EXPECT_EQ(fre.units, c.units) << c.stored;
+        EXPECT_EQ(Shown(), c.notNumeric ? notNumeric : none) << c.stored;
+        const StoredFre off = ReadStoredOffset(d, c.stored);
+        EXPECT_EQ(off.text, c.offset) << c.stored;
+        EXPECT_EQ(off.units, c.offsetUnits) << c.stored;
+        EXPECT_EQ(Shown(), c.notNumeric ? notNumeric : none) << c.stored;
+    }
+}
+
+// Storage digits of every length read straight into units give what the
+// number way gives: the first four characters, ".", the rest, as a number.
+TEST_F(Conversions, StorageDigitsReadAsTheNumberWayReadsThem) {
+    for (const std::string whole : {"046256250", "999999999", "000000001", "100000000", "123456789"}) {
+        for (std::size_t length = 1; length <= whole.size(); ++length) {
+            const std::string s = whole.substr(0, length);
+            SCOPED_TRACE(s);
+            const double v = *ParseNumber(s.substr(0, 4) + "." + s.substr(std::min<std::size_t>(length, 4)));
+            const StoredFre fre = ReadStoredFre(d, s), off = ReadStoredOffset(d, s);
+            EXPECT_EQ(fre.text, FormatNumber(v, "000.00000"));
+            EXPECT_EQ(off.text, FormatNumber(v, "0.00000"));
+            EXPECT_EQ(fre.units, FreTextToUnits(fre.text));
+            EXPECT_EQ(off.units, FreTextToUnits(off.text));
+            for (int dir : {OffsetMinus, OffsetPlus})
+                EXPECT_EQ(TxDisplayText(fre, off, dir), TxDisplayText(fre.text, off.text, dir));
+        }
+    }
     EXPECT_EQ(Shown(), none);
 }
 

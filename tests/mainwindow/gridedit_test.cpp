@@ -278,6 +278,9 @@ const RxCase kRxCases[] = {
     {"EmptyOnPL1", 201, "", true, ""},
     {"EmptyOnVFO2", 206, "", true, ""},
     {"OutOfBandGoesToTheEdge", 5, "900", true, "*"},
+    // A new channel: its value, not its rounded units, decides the band.
+    {"Within10HzInsideTheEdgeOnAnEmptyRow", 30, "479.999996", true, ""},
+    {"Within10HzBeyondTheEdgeOnAnEmptyRow", 30, "480.000004", true, "*"},
 };
 INSTANTIATE_TEST_SUITE_P(Texts, RxCommit, ::testing::ValuesIn(kRxCases),
                          [](const auto& i) { return i.param.name; });
@@ -333,6 +336,10 @@ const TypedFreCase kTypedFreCases[] = {
     {"RxSixDecimals", ColRx, "99.999999", "136.00000", "013600000", OffsetNone, "000000000", "*"},
     {"RxZero", ColRx, "000000000", "136.00000", "013600000", OffsetNone, "000000000", "*"},
     {"RxNineDigits", ColRx, "999999999", "480.00000", "048000000", OffsetNone, "000000000", "*"},
+    {"RxWithin10HzBelowTheEdge", ColRx, "479.999996", "480.00000", "048000000", OffsetNone, "000000000", ""},
+    {"RxWithin10HzAboveTheEdge", ColRx, "480.000004", "480.00000", "048000000", OffsetNone, "000000000", "*"},
+    {"RxOnThe6k25GridBelowTheEdge", ColRx, "479.99375", "479.99375", "047999375", OffsetNone, "000000000", ""},
+    {"RxOffThe6k25GridBelowTheEdge", ColRx, "479.99875", "479.99750", "047999750", OffsetNone, "000000000", ""},
     {"RxTwoPoints", ColRx, "1.2.3", "145.00000", "014500000", OffsetNone, "000000000", "Not IsNumeric"},
     {"TxPlus", ColTx, "145.6", "145.60000", "014500000", OffsetPlus, "000060000", ""},
     {"TxMinus", ColTx, "144.4", "144.40000", "014500000", OffsetMinus, "000060000", ""},
@@ -344,6 +351,8 @@ const TypedFreCase kTypedFreCases[] = {
     {"TxBelowEveryBand", ColTx, "100", "136.00000", "014500000", OffsetMinus, "000900000", "*"},
     {"TxBetweenTheBands", ColTx, "300", "400.00000", "014500000", OffsetPlus, "025500000", "*"},
     {"TxLeadingPoint", ColTx, ".5", "136.00000", "014500000", OffsetMinus, "000900000", "*"},
+    {"TxOnThe6k25Grid", ColTx, "145.00625", "145.00625", "014500000", OffsetPlus, "000000625", ""},
+    {"TxWithin10HzBelowTheLowEdge", ColTx, "135.999996", "136.00000", "014500000", OffsetMinus, "000900000", "*"},
     {"TxPointAlone", ColTx, ".", "145.00000", "014500000", OffsetNone, "000000000", "Not IsNumeric"},
 };
 INSTANTIATE_TEST_SUITE_P(Texts, TypedFrequency, ::testing::ValuesIn(kTypedFreCases),
