@@ -6,7 +6,7 @@
 
 #include "fivetone/callbuilder.h"
 #include "fivetone/callbuildercontrols.h"
-#include "fivetone/qt/openers.h"
+#include "fivetone/qt/fivetonedialogs.h"
 #include "fivetone/qt/shellparts.h"
 #include "widgets/shellparts.h"
 #include "widgets/twips.h"

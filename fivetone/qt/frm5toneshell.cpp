@@ -19,9 +19,7 @@
 
 #include "fivetone/frm5tone.h"
 #include "fivetone/frm5tonecontrols.h"
-#include "fivetone/frm5tonedefts.h"
-#include "fivetone/callbuilder.h"
-#include "fivetone/qt/openers.h"
+#include "fivetone/qt/fivetonedialogs.h"
 #include "fivetone/qt/shellparts.h"
 #include "widgets/editorplacement.h"
 #include "widgets/gridmodel.h"
@@ -243,12 +241,6 @@ void BuildFrm5Tone(FormDialog& shell) {
 
     SizeCodeGrid(dlg, c.grid);
     FloatGridEditors(binder, form, c.grid, floating);
-}
-
-void RegisterFiveToneDialogs(DialogOpeners& openers) {
-    openers.Register(Frm5Tone::kName, BuildFrm5Tone);
-    openers.Register(FrmCallBuilder::kName, BuildFrmCallBuilder);
-    openers.Register(Frm5ToneDefTS::kName, BuildFrm5ToneDefTS);
 }
 
 }  // namespace rp

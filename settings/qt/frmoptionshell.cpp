@@ -1,5 +1,5 @@
-#include "settings/qt/frmoptionshell.h"
-
+// The optional-functions dialog's window (FrmOption): layout only; the rules
+// live in settings/frmoption.h.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -16,6 +16,7 @@
 
 #include "settings/frmoption.h"
 #include "settings/frmoptioncontrols.h"
+#include "settings/qt/settingsdialogs.h"
 #include "widgets/shellparts.h"
 #include "widgets/twips.h"
 
@@ -160,10 +161,6 @@ void BuildFrmOption(FormDialog& shell) {
     // the control codes they refuse.
     for (QLineEdit* box : boxes) binder.ClipboardKeysAsCodes(box);
     binder.ClipboardKeysAsCodes(text2);
-}
-
-void RegisterOptionDialogs(DialogOpeners& openers) {
-    openers.Register(FrmOption::kName, BuildFrmOption);
 }
 
 }  // namespace rp

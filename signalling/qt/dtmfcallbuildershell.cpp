@@ -7,7 +7,7 @@
 
 #include "signalling/dtmfcallbuilder.h"
 #include "signalling/dtmfcallbuildercontrols.h"
-#include "signalling/qt/openers.h"
+#include "signalling/qt/signallingdialogs.h"
 #include "widgets/shellparts.h"
 #include "widgets/twips.h"
 

@@ -53,7 +53,7 @@
 #include "signalling/frm2tone.h"
 #include "signalling/frmdtmf.h"
 #include "signalling/frmmsk.h"
-#include "radio/qt/openers.h"
+#include "radio/qt/radiodialogs.h"
 #include "radio/qt/frmprogressshell.h"
 #include "widgets/dialogfit.h"
 #include "widgets/screenfit.h"

@@ -26,7 +26,7 @@
 #include "fivetone/frm5tonedeftscontrols.h"
 #include "fivetone/callbuilder.h"
 #include "fivetone/callbuildercontrols.h"
-#include "fivetone/qt/openers.h"
+#include "fivetone/qt/fivetonedialogs.h"
 #include "forms/mainwindowcalls.h"
 #include "shellchecktest.h"
 #include "widgets/gridmodel.h"

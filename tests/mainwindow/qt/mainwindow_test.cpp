@@ -26,7 +26,7 @@
 #include "mainwindow/frmlanguage.h"
 #include "mainwindow/mainfixture.h"
 #include "mainwindow/qt/frmmainshell.h"
-#include "mainwindow/qt/openers.h"
+#include "mainwindow/qt/mainwindowdialogs.h"
 #include "shellchecktest.h"
 #include "widgets/screenfit.h"
 #include "widgets/shellcheck.h"

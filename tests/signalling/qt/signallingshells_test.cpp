@@ -24,7 +24,7 @@
 #include "signalling/dtmfcallbuildercontrols.h"
 #include "signalling/frmmsk.h"
 #include "signalling/frmmskcontrols.h"
-#include "signalling/qt/openers.h"
+#include "signalling/qt/signallingdialogs.h"
 #include "signalling/signallingfixture.h"
 #include "signalling/frm2tone.h"
 #include "widgets/gridmodel.h"

@@ -1,4 +1,4 @@
-#include "signalling/qt/openers.h"
+#include "signalling/qt/signallingdialogs.h"
 
 #include "signalling/dtmfcallbuilder.h"
 #include "signalling/frm2tone.h"
