@@ -423,7 +423,7 @@ bool FrmMain::QueryClose() {
     return !closeSteps.AskSave || closeSteps.AskSave();
 }
 
-void FrmMain::Form_Unload() {
+void FrmMain::Unloading() {
     UnhookTextMenu(C(VfoBox));
     UnhookTextMenu(C(RadioBox));
     if (hooks.CloseOtherWindows) hooks.CloseOtherWindows();

@@ -143,9 +143,8 @@ public:
 
     // The close path's checks: CommitCellEditors, then a running
     // information read ends quietly, then the save question (false keeps
-    // the window open). Then Form_Unload when all agree.
+    // the window open). When all agree the shell runs Closing().
     bool QueryClose();
-    void Form_Unload();
 
     // The window caption the channel-list refresh sets.
     std::string CaptionText();
@@ -201,6 +200,11 @@ public:
     void tbToolBar_ButtonClick(const std::string& key);
 
     AppData& d;
+
+protected:
+    // The window's unload: the text boxes' menus unhooked, every other
+    // window closed, the position stored.
+    void Unloading() override;
 
 private:
     // In-place editing (mainwindow/gridedit.cpp).

@@ -438,7 +438,7 @@ void MainWindow::Open(std::unique_ptr<Form> child, std::function<void()> onClose
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (closed_) {
+    if (form_.Closed()) {
         event->accept();
         return;
     }
@@ -448,8 +448,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    form_.Form_Unload();
-    closed_ = true;
+    form_.Closing();
     event->accept();
 }
 

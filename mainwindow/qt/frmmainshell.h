@@ -107,7 +107,6 @@ private:
     bool splitterDragged_ = false;  // the user placed the splitter
     int treeRevision_ = -1;
     bool toolbarShown_ = true, statusShown_ = true;
-    bool closed_ = false;
     bool fitOnShow_ = false;  // the bounds just read, fitted again with the frame
     // The size read at start and the size the window opened at: unless the
     // user resized the window, the size read is saved again, not the one
