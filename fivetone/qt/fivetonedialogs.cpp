@@ -1,6 +1,6 @@
 #include "fivetone/qt/fivetonedialogs.h"
 
-#include "fivetone/callbuilder.h"
+#include "fivetone/frmcallbuilder.h"
 #include "fivetone/frm5tone.h"
 #include "fivetone/frm5tonedefts.h"
 

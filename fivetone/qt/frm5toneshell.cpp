@@ -1,7 +1,7 @@
 // The five-tone dialog's widgets. The form holds every rule; this file only
 // lays out widgets named after its controls, floats the grid's editors over
 // their cell and opens the builder and the user tone set (their widgets are
-// in callbuildershell.cpp and frm5tonedeftsshell.cpp).
+// in frmcallbuildershell.cpp and frm5tonedeftsshell.cpp).
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>

@@ -103,14 +103,10 @@ QVBoxLayout* FramesPart(FormDialog* dlg) {
     auto* frames = new QVBoxLayout;
     auto* frame1 = Named<QGroupBox>(dlg, option::SwitchFrame);
     auto* checks = new QVBoxLayout(frame1);
-    for (const char* box : {option::FuncOperA, option::FuncOperB, option::InitKey, option::TailElim,
-                            option::FullBand, option::Alarm, option::Voice, option::RadioOn, option::AmEnabled,
-                            option::FmEnabled, option::SwEnabled, option::LwEnabled, option::GroupSelectA,
-                            option::GroupSelectB, option::KeyLock, option::QuickScan})
-        checks->addWidget(Named<QCheckBox>(frame1, box));
+    for (int i = 0; i < option::kSwitchCount; ++i) checks->addWidget(Named<QCheckBox>(frame1, option::Switches[i]));
     auto* frame2 = Named<QGroupBox>(dlg, option::BankLinkFrame);
     auto* links = new QGridLayout(frame2);
-    for (int i = 0; i < 10; ++i) links->addWidget(Named<QCheckBox>(frame2, option::BankLinks[i]), i / 2, i % 2);
+    for (int i = 0; i < kBankLinks; ++i) links->addWidget(Named<QCheckBox>(frame2, option::BankLinks[i]), i / 2, i % 2);
     frames->addWidget(frame1);
     frames->addWidget(frame2);
     frames->addStretch();

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "signalling/dtmfcallbuilder.h"
-#include "signalling/dtmfcallbuildercontrols.h"
+#include "signalling/frmdtmfcallbuilder.h"
+#include "signalling/frmdtmfcallbuildercontrols.h"
 #include "signalling/qt/signallingdialogs.h"
 #include "widgets/shellparts.h"
 #include "widgets/twips.h"
