@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "app/openers.h"
+#include "app/alldialogs.h"
 #include "channels/batchfun.h"
 #include "mainwindow/radiomenu.h"
 #include "printing/printstrings.h"

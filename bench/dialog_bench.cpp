@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/openers.h"
+#include "app/alldialogs.h"
 #include "fivetone/frm5tone.h"
 #include "mainwindow/mainfixture.h"
 #include "mainwindow/qt/frmmainshell.h"

@@ -53,7 +53,7 @@ struct AppData {
     // ---- dialogs' working copies ----
     SetDataRec SetDataEdit;
     OptionDataRec OptionDataEdit;
-    std::array<BookDataRec, 128> BookDataEdit{};
+    std::array<BookDataRec, kBookEntries> BookDataEdit{};
     MSKDataRec MSKDataEdit;
     BankTable TempBankCH;
     FreDataRec EditFreData;

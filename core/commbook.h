@@ -7,7 +7,7 @@
 
 namespace rp {
 
-using CommBook = std::array<BookDataRec, 128>;
+using CommBook = std::array<BookDataRec, kBookEntries>;
 
 // Sort key of one call ID: each blank becomes "A", the ID is cut at its first
 // NUL, padded with "B" to five characters and read as hexadecimal. An empty

@@ -38,6 +38,12 @@ enum BandRange : Integer { BandRangeFirst = 0, BandRangeLast = 7 };
 inline constexpr int kFreDataMax = 206;      // records of the memory-channel list
 inline constexpr int kBankSlots = 32;
 inline constexpr int kBankCount = 9;
+inline constexpr int kBookEntries = 128;     // entries of the communication book
+inline constexpr int kBankLinks = 10;        // the option record's bank links
+inline constexpr int kPowerOnTextMax = 12;   // characters of the power-on text
+inline constexpr int kInfoCodeCount = 8;     // five-tone information codes
+inline constexpr int kInfoCodeMax = 12;      // digits of an information code
+inline constexpr int kTone5CodeMax = 40;     // digits of a five-tone code (the list's, begin, end)
 
 // ---- channel ----------------------------------------------------------------
 
@@ -188,7 +194,7 @@ struct Tone5InfoCodeRec {
     Byte Type = 0;
     Byte Option = 0;
     Byte CodeLen = 0;
-    FixedText<12> Code;
+    FixedText<kInfoCodeMax> Code;
     FixedText<7> Name;
     bool operator==(const Tone5InfoCodeRec&) const = default;
 };
@@ -199,7 +205,7 @@ struct Tone5CodeRec {
     Byte Standard = 0;
     Byte CodeLen = 0;
     Byte ToneTime = 0;
-    FixedText<40> Code;
+    FixedText<kTone5CodeMax> Code;
     FixedText<7> Name;
     bool operator==(const Tone5CodeRec&) const = default;
 };
@@ -215,7 +221,7 @@ struct Tone5DataRec {
     Integer Tone5Param8 = 0, Tone5Param9 = 0, Tone5Param10 = 0, Tone5Param12 = 0;
     Integer Tone5Switch = 0;
     Integer Separator = 0;
-    std::array<Tone5InfoCodeRec, 8> InfoCodes{};
+    std::array<Tone5InfoCodeRec, kInfoCodeCount> InfoCodes{};
     Tone5CodeRec BeginCode;
     Tone5CodeRec EndCode;
     std::array<Tone5CodeRec, 100> Codes{};
@@ -256,8 +262,8 @@ struct OptionDataRec {
     Integer WorkModeA = 0, WorkModeB = 0;
     Integer MemGroupA = 0, MemGroupB = 0;
     Integer GroupSelectA = 0, GroupSelectB = 0;
-    std::array<Integer, 10> BankLink{};
-    FixedText<12> PowerOnText;
+    std::array<Integer, kBankLinks> BankLink{};
+    FixedText<kPowerOnTextMax> PowerOnText;
     bool operator==(const OptionDataRec&) const = default;
 };
 
@@ -359,7 +365,7 @@ struct RadioDataRec {
     SetDataRec SetData;
     Integer FreDataCount = 0;
     std::array<RadioFreRec, 101> RadioFreData{};
-    std::array<BookDataRec, 128> BookData{};
+    std::array<BookDataRec, kBookEntries> BookData{};
     Byte Tone5Param11 = 0;
     Byte RadioOn = 0;
     Byte AMDisplayMode = 0;

@@ -11,7 +11,7 @@
 #include "fivetone/codes.h"
 #include "fivetone/frm5tonecontrols.h"
 #include "fivetone/frm5tonedefts.h"
-#include "fivetone/callbuilder.h"
+#include "fivetone/frmcallbuilder.h"
 #include "fivetone/infocodes.h"
 #include "fivetone/keyfilters.h"
 #include "fivetone/standards.h"
@@ -28,8 +28,6 @@ namespace {
 using Names = std::vector<std::string>;
 
 constexpr int kCodeRows = 100;
-constexpr int kCodeMax = 40;
-constexpr int kInfoCodeMax = 12;
 constexpr const char* kEditors[] = {CodeEditor, StandardEditor, ToneTimeEditor, NameEditor};
 
 // The boxes whose context menu is hooked while the dialog is open.
@@ -57,7 +55,7 @@ Frm5Tone::Frm5Tone(AppData& d) : Form(kName), d_(d), grid_(101, 6, 1, 2) {
     GuardTextBox(C(OwnId), kDigitKeys.keep, 5);
     GuardTextBox(C(InfoCodeBox), kHexKeys.keep, kInfoCodeMax);
     GuardTextBox(C(InfoName), kLatinKeys.keep, 7);
-    GuardTextBox(C(CodeEditor), kHexKeys.keep, kCodeMax);
+    GuardTextBox(C(CodeEditor), kHexKeys.keep, kTone5CodeMax);
     // The boxes and the list's editors select their whole text whenever they
     // take the focus; the tone table does not.
     for (const std::string& box : Names{OwnId, InfoCodeBox, InfoName, PttCodes[0], PttCodes[1], CodeEditor, NameEditor})
@@ -243,7 +241,7 @@ void Frm5Tone::Show5ToneByData() {
 
 void Frm5Tone::ShowCodeRow(int r) {
     Tone5CodeRec& e = Edit().Codes[static_cast<std::size_t>(r - 1)];
-    if (e.CodeLen > kCodeMax) e.CodeLen = 0;
+    if (e.CodeLen > kTone5CodeMax) e.CodeLen = 0;
     if (e.Standard > kTone5StandardCount) e.Standard = 0;
     if (e.ToneTime < 30 || e.ToneTime > 100) e.ToneTime = 70;
     if (e.Empty != 0) {
@@ -268,7 +266,7 @@ void Frm5Tone::ShowCodeRow(int r) {
 
 void Frm5Tone::ShowPttCode(int i) {
     Tone5CodeRec& c = i == 0 ? Edit().BeginCode : Edit().EndCode;
-    if (c.CodeLen > kCodeMax) c.CodeLen = 0;
+    if (c.CodeLen > kTone5CodeMax) c.CodeLen = 0;
     if (c.Standard > kTone5StandardCount) c.Standard = 0;
     C(PttCodes[i]).text = Latin1ToUtf8(FitCodeLength(Tone5CodeText(c.Code.Raw()), c.CodeLen));
     SetListIndex(C(PttStandards[i]), c.Standard < kTone5StandardCount ? c.Standard : -1);
@@ -317,7 +315,7 @@ void Frm5Tone::Save5ToneDataByShow() {
         Tone5CodeRec& e = t.Codes[static_cast<std::size_t>(r - 1)];
         const std::string code = CompleteCodeAtSave(e.Code.Raw(), own);
         e.Code.Set(code);
-        e.CodeLen = static_cast<Byte>(std::min<std::size_t>(code.size(), kCodeMax));
+        e.CodeLen = static_cast<Byte>(std::min<std::size_t>(code.size(), kTone5CodeMax));
         e.Standard = static_cast<Byte>(FindComboIndex(C(StandardEditor), grid_.Text(r, 3), e.Standard));
         Long time = ValLngDef(grid_.Text(r, 4), 70);
         e.ToneTime = static_cast<Byte>(time < 30 || time > 100 ? 70 : time);
@@ -329,7 +327,7 @@ void Frm5Tone::SavePttCode(int i) {
     Tone5CodeRec& c = i == 0 ? Edit().BeginCode : Edit().EndCode;
     const std::string code = FormatTone5Code(Utf8ToLatin1(C(PttCodes[i]).text), OwnIdBox());
     c.Code.Set(code);
-    c.CodeLen = static_cast<Byte>(std::min<std::size_t>(code.size(), kCodeMax));
+    c.CodeLen = static_cast<Byte>(std::min<std::size_t>(code.size(), kTone5CodeMax));
     c.Standard = ShownIndex(C(PttStandards[i]), c.Standard);
     c.ToneTime = ShownNumber(C(PttToneTimes[i]), c.ToneTime);
 }
@@ -344,7 +342,7 @@ void Frm5Tone::SaveTone5CellData(int row, int col) {
     case 2: {
         const std::string code = FormatTone5Code(Utf8ToLatin1(C(CodeEditor).text), OwnIdBox());
         e.Code.Set(code);
-        e.CodeLen = static_cast<Byte>(std::min<std::size_t>(code.size(), kCodeMax));
+        e.CodeLen = static_cast<Byte>(std::min<std::size_t>(code.size(), kTone5CodeMax));
         e.Empty = code.empty() ? 1 : 0;
         v = Latin1ToUtf8(code);
         break;

@@ -9,7 +9,6 @@
 
 namespace rp {
 
-inline constexpr int kInfoCodeCount = 8;
 // Types with a role of their own (the rest are plain call functions).
 inline constexpr int kInfoTypeKill = 3;
 inline constexpr int kInfoTypeStun = 4;

@@ -6,7 +6,6 @@
 namespace rp {
 
 namespace {
-constexpr int kBookEntries = 128;
 constexpr int kCallIDBytes = 5;
 constexpr int kBookNameBytes = 6;
 constexpr int kBookNameSlot = 8;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "channels/frmbank.h"
 #include "core/banks.h"
 #include "core/channelfreq.h"
 #include "core/channelstore.h"
@@ -17,29 +16,6 @@ using namespace mainform;
 
 namespace {
 
-struct MenuEntry {
-    const char* name;
-    int key;
-    const char* shortcut;
-};
-
-// The menu bar in display order: top-level menus (their entries follow).
-const MenuEntry kMenus[] = {
-    {FileMenu, 1000, ""},         {FileNew, 1001, "Ctrl+N"},      {FileOpen, 1002, "Ctrl+O"},
-    {FileSave, 1003, "Ctrl+S"},   {FileSaveAs, 1004, ""},         {FilePrint, 1005, ""},
-    {FileExit, 1006, ""},         {ModelMenu, 1060, ""},          {ModelInfo, 1061, ""},
-    {EditMenu, 1010, ""},         {EditChannel, 1011, ""},        {EditOptions, 1021, ""},
-    {EditBanks, 3501, ""},        {ShowRadioList, 1022, ""},      {ShowAirBandList, 3401, ""},
-    {EditMsk, 7501, ""},          {EditDtmf, 1023, ""},           {EditTwoTone, 1024, ""},
-    {EditFiveTone, 1025, ""},     {EditScan, 2401, ""},           {EditAlert, 2601, ""},
-    {EditCommBook, 1804, ""},     {ReadInformation, 1028, ""},    {EditTestData, 8001, ""},
-    {ChannelBatch, 1029, ""},     {SetMenu, 1030, ""},            {SetPort, 1031, ""},
-    {SetLanguage, 1032, ""},      {SetInit, 1033, ""},            {ProgramMenu, 1040, ""},
-    {ProgramRead, 1041, ""},      {ProgramWrite, 1042, ""},       {ProgramPassWord, 1043, ""},
-    {ViewMenu, 1020, ""},         {ViewToolBar, 1026, ""},        {ViewStatusBar, 1027, ""},
-    {HelpMenu, 1050, ""},         {HelpContents, 1051, ""},       {HelpAbout, 1052, ""},
-};
-
 // Toolbar buttons (key, tool-tip key) and the command each runs.
 struct ToolButton {
     const char* key;
@@ -52,28 +28,22 @@ const ToolButton kToolButtons[] = {
     {ToolAbout, "1052", HelpAbout},
 };
 
-// The top-level menus (the rest of kMenus are their entries).
-bool IsTopMenu(const std::string& name) {
-    static const char* const tops[] = {FileMenu, ModelMenu, EditMenu, SetMenu, ProgramMenu, ViewMenu, HelpMenu};
-    return std::find(std::begin(tops), std::end(tops), name) != std::end(tops);
+// The menu bar's row of a menu or entry; null for any other name.
+const MenuItem* MenuRowOf(std::string_view name) {
+    for (const MenuItem& m : kMenuBar)
+        if (m.row != MenuRow::Separator && name == m.name) return &m;
+    return nullptr;
 }
 
 // Entries that stay usable while a transfer runs.
 bool RunsDuringTransfer(const std::string& name) { return name == ViewToolBar || name == ViewStatusBar; }
 
-// Tree nodes that open a menu entry's dialog, and those that run a menu
-// entry's command.
-const std::map<std::string, std::string>& DialogOfNode() {
+// Tree nodes that run a menu entry, as the menu does.
+const std::map<std::string, std::string>& EntryOfNode() {
     static const std::map<std::string, std::string> m = {
-        {"N4", EditOptions}, {"N5", EditDtmf}, {"N6", EditTwoTone},
-        {"N7", EditFiveTone},   {"N8", EditCommBook},
-    };
-    return m;
-}
-const std::map<std::string, std::string>& MenuOfNode() {
-    static const std::map<std::string, std::string> m = {
-        {"N17", EditMsk},   {"N9", ReadInformation}, {"N10", EditScan},
-        {"N11", EditAlert}, {"N14", EditTestData},   {"N15", EditBanks},
+        {"N4", EditOptions},      {"N5", EditDtmf},   {"N6", EditTwoTone},     {"N7", EditFiveTone},
+        {"N8", EditCommBook},     {"N17", EditMsk},   {"N9", ReadInformation}, {"N10", EditScan},
+        {"N11", EditAlert},       {"N14", EditTestData}, {"N15", EditBanks},
     };
     return m;
 }
@@ -89,7 +59,7 @@ const std::map<std::string, std::pair<int, int>>& ListOfNode() {
 }
 
 // Tree nodes that run a command or open a dialog (the others show a grid).
-bool IsCommandNode(const std::string& key) { return DialogOfNode().count(key) || MenuOfNode().count(key); }
+bool IsCommandNode(const std::string& key) { return EntryOfNode().count(key) != 0; }
 
 // Shows "Not IsNumeric" at most once while it is installed (one refresh).
 class OnceNotifier : public Notifier {
@@ -155,7 +125,8 @@ FrmMain::FrmMain(AppData& data) : Form(kName), d(data) {
     FormState& s = State();
     // Menus: the caption is the key until the first relabelling moves it
     // into the tag.
-    for (const auto& m : kMenus) {
+    for (const MenuItem& m : kMenuBar) {
+        if (m.row == MenuRow::Separator) continue;
         ControlState& c = s.Add(m.name, ControlKind::Menu);
         c.text = std::to_string(m.key);
         c.shortcut = m.shortcut;
@@ -183,9 +154,7 @@ int FrmMain::GridIndex(const std::string& control) {
     return i < kGridCount ? i : -1;
 }
 
-bool FrmMain::IsMenuEntry(const std::string& name) {
-    return std::any_of(std::begin(kMenus), std::end(kMenus), [&](const MenuEntry& m) { return name == m.name; });
-}
+bool FrmMain::IsMenuEntry(const std::string& name) { return MenuRowOf(name) != nullptr; }
 
 TextGrid* FrmMain::Grid(const std::string& control) {
     const int i = GridIndex(control);
@@ -294,20 +263,16 @@ void FrmMain::tvTreeView_NodeClick(const std::string& key) {
     if (commandsLocked_ && IsCommandNode(key)) return;
     if (auto g = ListOfNode().find(key); g != ListOfNode().end()) {
         ShowGridType(g->second.first, g->second.second);
-    } else if (auto dl = DialogOfNode().find(key); dl != DialogOfNode().end()) {
-        CommitCellEditors();
-        OpenDialogOf(dl->second);
-    } else if (auto m = MenuOfNode().find(key); m != MenuOfNode().end()) {
-        RunCommand(m->second);
+    } else if (auto e = EntryOfNode().find(key); e != EntryOfNode().end()) {
+        RunCommand(e->second);
     }
 }
 
 bool FrmMain::IsListNode(const std::string& key) { return ListOfNode().count(key) != 0; }
 
 int FrmMain::MenuTextKey(const std::string& name) {
-    for (const auto& m : kMenus)
-        if (name == m.name) return m.key;
-    return 0;
+    const MenuItem* m = MenuRowOf(name);
+    return m ? m->key : 0;
 }
 
 void FrmMain::ShowGridType(int grid, int listKind) {
@@ -345,8 +310,8 @@ void FrmMain::LockCommands(bool locked) {
     if (locked == commandsLocked_) return;
     commandsLocked_ = locked;
     if (locked) CommitCellEditors();
-    for (const auto& m : kMenus)
-        if (!IsTopMenu(m.name) && !RunsDuringTransfer(m.name)) C(m.name).enabled = !locked;
+    for (const MenuItem& m : kMenuBar)
+        if (m.row == MenuRow::Entry && !RunsDuringTransfer(m.name)) C(m.name).enabled = !locked;
     for (TabState& t : C(ToolBar).tabs) t.enabled = !locked;
     EnableTreeNodes();
     ++treeRevision;
@@ -361,37 +326,6 @@ void FrmMain::ToggleBar(const std::string& menu, const std::string& bar) {
     m.checked = !m.checked;
     C(bar).visible = m.checked;
     if (hooks.Layout) hooks.Layout();
-}
-
-void FrmMain::Act(const std::string& name) {
-    if (auto it = commands.find(name); it != commands.end() && it->second) {
-        it->second();
-        return;
-    }
-    if (name == FileExit) {
-        if (hooks.CloseWindow) hooks.CloseWindow();
-    } else if (name == EditChannel) {
-        ShowGridType(0, -1);
-        // The grid's double-click action on its current cell comes with the
-        // grid editing ("GridDblClick").
-        if (auto it = commands.find("GridDblClick"); it != commands.end() && it->second) it->second();
-    } else if (name == EditBanks) {
-        Open(std::make_unique<FrmBank>(d), [this] {
-            if (d.ShowListType == ListMemory) ReShowListByData(d.ShowListType);
-        });
-    } else if (name == ShowRadioList) {
-        ShowGridType(2, -1);
-    } else if (name == ShowAirBandList) {
-        ShowGridType(3, -1);
-    } else if (name == ViewToolBar) {
-        ToggleBar(ViewToolBar, ToolBar);
-    } else if (name == ViewStatusBar) {
-        ToggleBar(ViewStatusBar, StatusBar);
-    } else {
-        OpenDialogOf(name);
-    }
-    // Help > Contents: there are no help files. File and radio commands and
-    // Set > Init come in through `commands`.
 }
 
 void FrmMain::Click(const std::string& control) {
@@ -423,7 +357,7 @@ bool FrmMain::QueryClose() {
     return !closeSteps.AskSave || closeSteps.AskSave();
 }
 
-void FrmMain::Form_Unload() {
+void FrmMain::Unloading() {
     UnhookTextMenu(C(VfoBox));
     UnhookTextMenu(C(RadioBox));
     if (hooks.CloseOtherWindows) hooks.CloseOtherWindows();

@@ -67,6 +67,9 @@ struct FrmMainHooks {
     std::function<void()> Layout;
 };
 
+// What a menu entry does (mainwindow/menuactions.cpp).
+struct MenuEntryAction;
+
 class FrmMain : public Form, public Listener, public MainWindowCommands {
 public:
     static constexpr char kName[] = "frmMain";
@@ -143,9 +146,8 @@ public:
 
     // The close path's checks: CommitCellEditors, then a running
     // information read ends quietly, then the save question (false keeps
-    // the window open). Then Form_Unload when all agree.
+    // the window open). When all agree the shell runs Closing().
     bool QueryClose();
-    void Form_Unload();
 
     // The window caption the channel-list refresh sets.
     std::string CaptionText();
@@ -171,8 +173,9 @@ public:
     int RadioEditRow = 0, RadioEditCol = 0, AMEditRow = 0, AMEditCol = 0;
 
     FrmMainHooks hooks;
-    // Commands plugged in by later work (file, radio, about, grid editing):
-    // name -> action. A command without an entry does nothing.
+    // The file and the radio commands, plugged in by FileCommands and
+    // AttachRadioCommands: menu entry -> action. Only the entries that
+    // mainwindow/menuactions.cpp marks as plugged run them.
     std::map<std::string, std::function<void()>> commands;
     // The close path's steps, plugged in with the radio and the file
     // commands; QueryClose runs them in this order. Each may be empty.
@@ -202,6 +205,11 @@ public:
 
     AppData& d;
 
+protected:
+    // The window's unload: the text boxes' menus unhooked, every other
+    // window closed, the position stored.
+    void Unloading() override;
+
 private:
     // In-place editing (mainwindow/gridedit.cpp).
     void InitCellEditors();
@@ -219,10 +227,10 @@ private:
     void ShowChannelRow(FreDataRec& rec, int listKind, const RowTexts& t);
     void SetChannelColumnsByGroup(int listKind);
     void FillOptSigList();
-    // Makes the dialog of menu entry `menu` (mainwindow/maindialogs.cpp)
-    // and opens it; an entry without one opens nothing.
-    void OpenDialogOf(const std::string& menu);
+    // Does what menu entry `name` does (mainwindow/menuactions.cpp, the one
+    // place that decides it for the menu, the toolbar and the tree).
     void Act(const std::string& name);
+    static const MenuEntryAction* ActionOf(const std::string& entry);
     void ToggleBar(const std::string& menu, const std::string& bar);
     // Command and dialog nodes disabled while the commands are locked.
     void EnableTreeNodes();

@@ -47,6 +47,68 @@ inline constexpr char HelpMenu[] = "MnuHelp";
 inline constexpr char HelpContents[] = "MnuHelpContent";
 inline constexpr char HelpAbout[] = "MnuHelpAbout";
 
+// The menu bar, said once: one row per menu, entry and separator in the
+// bar's order, each menu's entries after it. The form adds a control for
+// every menu and entry (its caption the language key, until the first
+// relabelling), the shell builds the bar from it and letters each menu's
+// captions (mnemonics). What an entry does: FrmMain::Act.
+enum class MenuRow { Menu, Entry, Separator };
+struct MenuItem {
+    MenuRow row;
+    const char* name = "";
+    int key = 0;  // the caption's language key
+    const char* shortcut = "";
+};
+constexpr MenuItem TopMenu(const char* name, int key) { return {MenuRow::Menu, name, key}; }
+constexpr MenuItem MenuEntry(const char* name, int key, const char* shortcut = "") {
+    return {MenuRow::Entry, name, key, shortcut};
+}
+inline constexpr MenuItem kMenuSeparator{MenuRow::Separator};
+inline constexpr MenuItem kMenuBar[] = {
+    TopMenu(FileMenu, 1000),
+    MenuEntry(FileNew, 1001, "Ctrl+N"),
+    MenuEntry(FileOpen, 1002, "Ctrl+O"),
+    MenuEntry(FileSave, 1003, "Ctrl+S"),
+    MenuEntry(FileSaveAs, 1004),
+    kMenuSeparator,
+    MenuEntry(FilePrint, 1005),
+    kMenuSeparator,
+    MenuEntry(FileExit, 1006),
+    TopMenu(ModelMenu, 1060),
+    MenuEntry(ModelInfo, 1061),
+    TopMenu(EditMenu, 1010),
+    MenuEntry(EditChannel, 1011),
+    MenuEntry(EditOptions, 1021),
+    MenuEntry(EditBanks, 3501),
+    MenuEntry(ShowRadioList, 1022),
+    MenuEntry(ShowAirBandList, 3401),
+    MenuEntry(EditMsk, 7501),
+    MenuEntry(EditDtmf, 1023),
+    MenuEntry(EditTwoTone, 1024),
+    MenuEntry(EditFiveTone, 1025),
+    MenuEntry(EditScan, 2401),
+    MenuEntry(EditAlert, 2601),
+    MenuEntry(EditCommBook, 1804),
+    MenuEntry(ReadInformation, 1028),
+    MenuEntry(EditTestData, 8001),
+    kMenuSeparator,
+    MenuEntry(ChannelBatch, 1029),
+    TopMenu(SetMenu, 1030),
+    MenuEntry(SetPort, 1031),
+    MenuEntry(SetLanguage, 1032),
+    MenuEntry(SetInit, 1033),
+    TopMenu(ProgramMenu, 1040),
+    MenuEntry(ProgramRead, 1041),
+    MenuEntry(ProgramWrite, 1042),
+    MenuEntry(ProgramPassWord, 1043),
+    TopMenu(ViewMenu, 1020),
+    MenuEntry(ViewToolBar, 1026),
+    MenuEntry(ViewStatusBar, 1027),
+    TopMenu(HelpMenu, 1050),
+    MenuEntry(HelpContents, 1051),
+    MenuEntry(HelpAbout, 1052),
+};
+
 // ---- the bars and panes ----
 inline constexpr char ToolBar[] = "tbToolBar";
 // The toolbar's buttons (its tabs; each is a QAction of that name).
@@ -94,8 +156,8 @@ inline constexpr char CommandTimer[] = "CommandTimer";
 inline constexpr char ReadyTimer[] = "ReadyTimer";
 inline constexpr char EndTimer[] = "EndTimer";
 
-// Every control but the menus (FrmMain adds those from its menu table
-// first), in the window's order. The editors start hidden; the timers
+// Every control but the menus (FrmMain adds those from kMenuBar first), in
+// the window's order. The editors start hidden; the timers
 // stopped.
 inline constexpr ControlEntry kControls[] = {
     {ToolBar, ControlKind::Toolbar},

@@ -89,8 +89,6 @@ void FrmMain::InitCellEditors() {
     // A text editor opened over another cell shows its whole text selected.
     for (const char* box : {RxBox, TxBox, NameBox, RadioBox, AirBandBox})
         C(box).selectOnEntry = SelectOnEntry::OnCellOpen;
-    // Edit > Channel: the grid's double-click on its current cell.
-    commands["GridDblClick"] = [this] { MSFlexGrid1_DblClick(0); };
 }
 
 // ---- events ----

@@ -17,9 +17,6 @@ namespace rp {
 
 namespace {
 
-constexpr int kInfoCodeCount = 8;
-constexpr std::size_t kInfoCodeField = 12;
-constexpr int kCodeListMaxLen = 40;
 constexpr int kToneTimeMin = 30;
 constexpr int kToneTimeMax = 100;
 constexpr const char* kToneTimeDefault = "70";
@@ -37,7 +34,7 @@ std::string TrimBlanks(std::string s) {
 
 std::string InfoCodeText(const Tone5InfoCodeRec& c) {
     if (c.CodeLen == 0) return {};
-    const std::size_t n = std::min<std::size_t>(c.CodeLen, kInfoCodeField);
+    const std::size_t n = std::min<std::size_t>(c.CodeLen, kInfoCodeMax);
     return Data(c.Code.Raw().substr(0, n));
 }
 
@@ -77,7 +74,7 @@ void Print5TonePage(Report& r) {
     std::vector<int> entries;
     for (int n = 1; n <= static_cast<int>(snap.Codes.size()); ++n) {
         const int len = snap.Codes[static_cast<std::size_t>(n - 1)].CodeLen;
-        if (len >= 1 && len <= kCodeListMaxLen) entries.push_back(n);
+        if (len >= 1 && len <= kTone5CodeMax) entries.push_back(n);
     }
     auto heading = [&] {
         r.PrintRow({{10, grid.Text(0, 0)}, {15, grid.Text(0, 2)}, {55, grid.Text(0, 3)},

@@ -18,8 +18,6 @@ namespace rp {
 
 namespace {
 
-constexpr int kPowerOnBoxes = 12;
-
 // The option lists printed after the display mode, in the report's order,
 // each beside its caption (settings/frmoptioncontrols.h).
 constexpr const char* kOptionLists[] = {
@@ -31,7 +29,6 @@ constexpr const char* kOptionLists[] = {
 };
 constexpr const char* kOptionChecks[] = {option::FuncOperB, option::InitKey, option::TailElim};
 
-constexpr int kBookEntries = 128;
 constexpr int kBookRows = 50;
 // The name column's caption: English in every language (the window's
 // grid shows language key 1801).
@@ -56,7 +53,7 @@ void PrintOptionPage(Report& r) {
     r.PrintTitle(f->State().caption, 2);
 
     std::string powerOn;
-    for (int i = 0; i < kPowerOnBoxes; ++i) {
+    for (int i = 0; i < kPowerOnTextMax; ++i) {
         const std::string& box = f.Text(option::PowerOnBoxes[i]);
         powerOn += box.empty() ? std::string(" ") : box;
     }

@@ -88,16 +88,12 @@ void FrmComSet::CommandOK_Click() {
     const std::optional<std::string> device = ChosenDevice();
     if (!device) return;
     StoreComPortChoice(d_, *device);
-    Form_Unload();
     Unload();
 }
 
-void FrmComSet::CommandCancel_Click() {
-    Form_Unload();
-    Unload();
-}
+void FrmComSet::CommandCancel_Click() { Unload(); }
 
-void FrmComSet::Form_Unload() { C(comset::RescanTimer).enabled = false; }
+void FrmComSet::Unloading() { C(comset::RescanTimer).enabled = false; }
 
 void FrmComSet::ReShowComPortTimer_Timer() {
     if (ListDroppedDown && ListDroppedDown()) return;
@@ -114,11 +110,6 @@ void FrmComSet::Click(const std::string& control) {
 
 void FrmComSet::Timer(const std::string& control) {
     if (control == comset::RescanTimer) ReShowComPortTimer_Timer();
-}
-
-bool FrmComSet::QueryUnload() {
-    Form_Unload();
-    return true;
 }
 
 }  // namespace rp

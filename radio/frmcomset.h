@@ -35,7 +35,6 @@ public:
     // stays open unchanged.
     void CommandOK_Click();
     void CommandCancel_Click();
-    void Form_Unload();
     // Rebuilds the list; the chosen entry stays chosen while it is listed,
     // else the first is chosen, and a typed text is kept. Skipped while the
     // list is dropped down.
@@ -49,7 +48,10 @@ public:
 
     void Click(const std::string& control) override;
     void Timer(const std::string& control) override;
-    bool QueryUnload() override;
+
+protected:
+    // The rescan stops, however the dialog closes.
+    void Unloading() override;
 
 private:
     void FillList(const std::string& keep);

@@ -65,12 +65,9 @@ void LoadFrmLink::Command1_Click() {
     link_.Run();
 }
 
-void LoadFrmLink::Command2_Click() {
-    Form_Unload();
-    Unload();
-}
+void LoadFrmLink::Command2_Click() { Unload(); }
 
-void LoadFrmLink::Form_Unload() {
+void LoadFrmLink::Unloading() {
     C(linktest::RescanTimer).enabled = false;
     C(linktest::CloseTimer).enabled = false;
     link_.Close();
@@ -84,7 +81,6 @@ void LoadFrmLink::ReShowComPortTimer_Timer() {
 void LoadFrmLink::EndTimer_Timer() {
     C(linktest::CloseTimer).enabled = false;
     // No END: the radio is left as the acknowledgement left it.
-    Form_Unload();
     Unload();
 }
 
@@ -121,11 +117,6 @@ void LoadFrmLink::Click(const std::string& control) {
 void LoadFrmLink::Timer(const std::string& control) {
     if (control == linktest::RescanTimer) ReShowComPortTimer_Timer();
     else if (control == linktest::CloseTimer) EndTimer_Timer();
-}
-
-bool LoadFrmLink::QueryUnload() {
-    Form_Unload();
-    return true;
 }
 
 }  // namespace rp

@@ -33,8 +33,6 @@ public:
     // port), then opens the window's port and sends ProgramCommand.
     void Command1_Click();
     void Command2_Click();
-    // Stops the timers and closes the port; every close runs it.
-    void Form_Unload();
     void ReShowComPortTimer_Timer();
     void EndTimer_Timer();
 
@@ -52,7 +50,10 @@ public:
 
     void Click(const std::string& control) override;
     void Timer(const std::string& control) override;
-    bool QueryUnload() override;
+
+protected:
+    // Stops the timers and closes the port, however the window closes.
+    void Unloading() override;
 
 private:
     void OnBytesReceived(ByteView bytes) override;

@@ -15,7 +15,7 @@
 
 namespace rp {
 
-inline constexpr std::size_t kBookFileSize = 128 * kBookRecordSize;
+inline constexpr std::size_t kBookFileSize = kBookEntries * kBookRecordSize;
 
 std::vector<std::uint8_t> BookFileBytes(const CommBook& book);
 // The book from the first kBookFileSize bytes; nothing when there are fewer.

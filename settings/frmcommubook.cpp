@@ -13,7 +13,7 @@ namespace rp {
 
 namespace {
 
-constexpr int kBookRows = 129;  // header + 128 entries
+constexpr int kBookRows = kBookEntries + 1;  // header + the entries
 constexpr int kBookCols = 3;    // index, call ID, name
 constexpr int kColCallID = 1;
 constexpr int kColName = 2;

@@ -25,9 +25,6 @@ namespace rp {
 
 namespace {
 
-constexpr int kPowerOnBoxes = 12;     // power-on text, one character a box
-constexpr int kBankLinks = 10;
-
 // Where a list or a check box keeps its value: a word of the dialog's
 // working copy of the option record, stored as the user changes the
 // control, or a field of WorkData beside the record, stored on OK.
@@ -103,31 +100,18 @@ constexpr ListField kLists[] = {
     {option::MursChannel, Beside<&RadioDataRec::MURSChannel>()},
 };
 
-struct CheckField {
-    const char* box;
-    OptionField field;
+// The field each switch ticks, by its index in option::Switches: the
+// switch of the same name (FuncOperA first, QuickScan last). The bank
+// links, BankLink(i), are the array option::BankLinks.
+constexpr OptionField kSwitchFields[] = {
+    Word<&OptionDataRec::FuncOperA>(),    Word<&OptionDataRec::FuncOperB>(),    Word<&OptionDataRec::InitKey>(),
+    Word<&OptionDataRec::TailElim>(),     Word<&OptionDataRec::FullBand>(),     Word<&OptionDataRec::Alarm>(),
+    Word<&OptionDataRec::Voice>(),        Beside<&RadioDataRec::RadioOn>(),     Beside<&RadioDataRec::AMEnabled>(),
+    Beside<&RadioDataRec::FMEnabled>(),   Beside<&RadioDataRec::SWEnabled>(),   Beside<&RadioDataRec::LWEnabled>(),
+    Word<&OptionDataRec::GroupSelectA>(), Word<&OptionDataRec::GroupSelectB>(), Word<&OptionDataRec::KeyLock>(),
+    Beside<&RadioDataRec::QuickScan>(),
 };
-
-// Every switch and the field it ticks (the bank links, BankLink(i), are the
-// array option::BankLinks).
-constexpr CheckField kChecks[] = {
-    {option::FuncOperA, Word<&OptionDataRec::FuncOperA>()},
-    {option::FuncOperB, Word<&OptionDataRec::FuncOperB>()},
-    {option::InitKey, Word<&OptionDataRec::InitKey>()},
-    {option::TailElim, Word<&OptionDataRec::TailElim>()},
-    {option::FullBand, Word<&OptionDataRec::FullBand>()},
-    {option::Alarm, Word<&OptionDataRec::Alarm>()},
-    {option::Voice, Word<&OptionDataRec::Voice>()},
-    {option::RadioOn, Beside<&RadioDataRec::RadioOn>()},
-    {option::AmEnabled, Beside<&RadioDataRec::AMEnabled>()},
-    {option::FmEnabled, Beside<&RadioDataRec::FMEnabled>()},
-    {option::SwEnabled, Beside<&RadioDataRec::SWEnabled>()},
-    {option::LwEnabled, Beside<&RadioDataRec::LWEnabled>()},
-    {option::GroupSelectA, Word<&OptionDataRec::GroupSelectA>()},
-    {option::GroupSelectB, Word<&OptionDataRec::GroupSelectB>()},
-    {option::KeyLock, Word<&OptionDataRec::KeyLock>()},
-    {option::QuickScan, Beside<&RadioDataRec::QuickScan>()},
-};
+static_assert(std::size(kSwitchFields) == option::kSwitchCount);
 
 const ListField* FindList(std::string_view list) {
     for (const ListField& e : kLists)
@@ -145,10 +129,10 @@ int ListValue(const ControlState& list, Shown shown) {
     return list.index;
 }
 
-const CheckField* FindCheck(std::string_view box) {
-    for (const CheckField& e : kChecks)
-        if (box == e.box) return &e;
-    return nullptr;
+// The field of switch `box`; null for any other control.
+const OptionField* FindCheck(std::string_view box) {
+    const int i = option::Switches.IndexOf(box);
+    return i >= 0 && i < option::kSwitchCount ? &kSwitchFields[i] : nullptr;
 }
 
 // The two memory-channel lists (1 and 2), each rebuilt from its work mode
@@ -258,7 +242,7 @@ FrmOption::FrmOption(AppData& d) : Form(kName), d_(d) {
     for (int i = 0; i < kBankLinks; ++i) C(option::BankLinks[i]).text = "Bank Link " + std::to_string((i + 1) % 10);
     // The text boxes select their whole text when the user brings the focus
     // (or the dialog moves it on as Tab does).
-    for (int j = 0; j < kPowerOnBoxes; ++j) C(option::PowerOnBoxes[j]).selectOnEntry = SelectOnEntry::OnArrival;
+    for (int j = 0; j < kPowerOnTextMax; ++j) C(option::PowerOnBoxes[j]).selectOnEntry = SelectOnEntry::OnArrival;
     for (const char* box : {option::Password, option::SwFrequency, option::LwFrequency})
         C(box).selectOnEntry = SelectOnEntry::OnArrival;
 
@@ -440,7 +424,8 @@ void FrmOption::ShowOptionByData() {
 
     // The check boxes' click handlers run here when a value changes, storing
     // it back: a word above 1 becomes 1 in the working copy.
-    for (const CheckField& e : kChecks) SetCheckValue(e.box, FlagToCheckValue(e.field.get(OptionDataEdit, w)));
+    for (int i = 0; i < option::kSwitchCount; ++i)
+        SetCheckValue(option::Switches[i], FlagToCheckValue(kSwitchFields[i].get(OptionDataEdit, w)));
     for (int i = 0; i < kBankLinks; ++i)
         SetCheckValue(option::BankLinks[i], FlagToCheckValue(OptionDataEdit.BankLink[static_cast<std::size_t>(i)]));
 
@@ -451,8 +436,8 @@ void FrmOption::ShowOptionByData() {
     }
 
     std::string text = OptionDataEdit.PowerOnText.Trim();
-    text.resize(kPowerOnBoxes, ' ');
-    for (int j = 0; j < kPowerOnBoxes; ++j) {
+    text.resize(kPowerOnTextMax, ' ');
+    for (int j = 0; j < kPowerOnTextMax; ++j) {
         const char ch = text[static_cast<std::size_t>(j)];
         C(option::PowerOnBoxes[j]).text = ch == ' ' ? "" : Latin1ToUtf8(std::string_view(&ch, 1));
     }
@@ -533,8 +518,8 @@ void FrmOption::ReselectWorkChannel(int which) {
 }
 
 void FrmOption::Check1_Click(const std::string& box) {
-    const CheckField* e = FindCheck(box);
-    if (e && !e->field.onOK) e->field.set(OptionDataEdit, d_.WorkData, C(box).value);
+    const OptionField* field = FindCheck(box);
+    if (field && !field->onOK) field->set(OptionDataEdit, d_.WorkData, C(box).value);
 }
 
 void FrmOption::Check3_Click(int index) {
@@ -565,13 +550,13 @@ void FrmOption::MoveFocusOn(const std::string& from) {
 
 void FrmOption::KeyPress(const std::string& control, int& keyAscii) {
     if (control == option::Password) return Text2_KeyPress(keyAscii);
-    if (int j = option::PowerOnBoxes.IndexOf(control); j >= 0 && j < kPowerOnBoxes) Text1_KeyPress(j, keyAscii);
+    if (int j = option::PowerOnBoxes.IndexOf(control); j >= 0 && j < kPowerOnTextMax) Text1_KeyPress(j, keyAscii);
     else if (FindList(control)) Combo1_KeyPress(control, keyAscii);
     else if (FindCheck(control)) Check1_KeyPress(control, keyAscii);
 }
 
 void FrmOption::Change(const std::string& control) {
-    if (int j = option::PowerOnBoxes.IndexOf(control); j >= 0 && j < kPowerOnBoxes) Text1_Change(j);
+    if (int j = option::PowerOnBoxes.IndexOf(control); j >= 0 && j < kPowerOnTextMax) Text1_Change(j);
 }
 
 bool FrmOption::LostFocus(const std::string& control, const std::string& next) {
@@ -641,7 +626,7 @@ void FrmOption::Text3_LostFocus(int index) {
 
 void FrmOption::CommandOK_Click() {
     std::string text;
-    for (int j = 0; j < kPowerOnBoxes; ++j) {
+    for (int j = 0; j < kPowerOnTextMax; ++j) {
         const std::string ch = Utf8ToLatin1(C(option::PowerOnBoxes[j]).text);
         text += ch.empty() ? ' ' : ch[0];
     }
@@ -656,8 +641,8 @@ void FrmOption::CommandOK_Click() {
         const int value = ListValue(C(e.list), e.shown);
         e.field.set(OptionDataEdit, w, e.shown == Shown::Position ? std::max(value, 0) : value);
     }
-    for (const CheckField& e : kChecks)
-        if (e.field.onOK) e.field.set(OptionDataEdit, w, C(e.box).value);
+    for (int i = 0; i < option::kSwitchCount; ++i)
+        if (kSwitchFields[i].onOK) kSwitchFields[i].set(OptionDataEdit, w, C(option::Switches[i]).value);
 
     Text3_LostFocus(0);
     Text3_LostFocus(1);

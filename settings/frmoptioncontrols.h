@@ -6,13 +6,14 @@
 // and never shown, yet filled, shown and stored: the display-option, busy
 // lock, sub-volume, AM and band-select lists, the band switches, the
 // frequency boxes and the password group.
+#include "core/records.h"
 #include "forms/commoncontrols.h"
 #include "forms/controls.h"
 
 namespace rp::option {
 
 inline constexpr char PowerOnLabel[] = "Label2";
-inline constexpr ControlArray PowerOnBoxes{"Text1"};      // 12 boxes, one character each
+inline constexpr ControlArray PowerOnBoxes{"Text1"};      // a box per character (kPowerOnTextMax)
 inline constexpr char PasswordOn[] = "Check2";            // shown by no model, stored nowhere
 inline constexpr char PasswordLabel[] = "Label3";
 inline constexpr char Password[] = "Text2";
@@ -103,8 +104,11 @@ inline constexpr char LwFrequencyLabel[] = "Label4_1";
 inline constexpr char LwFrequency[] = "Text3_1";
 
 // The switches: words of the option record, or (RadioOn, the band switches
-// and QuickScan) fields of WorkData stored on OK.
+// and QuickScan) fields of WorkData stored on OK. They are the elements of
+// the array Check1, in the frame's order.
 inline constexpr char SwitchFrame[] = "Frame1";
+inline constexpr ControlArray Switches{"Check1"};
+inline constexpr int kSwitchCount = 16;
 inline constexpr char FuncOperA[] = "Check1_0";
 inline constexpr char FuncOperB[] = "Check1_1";
 inline constexpr char InitKey[] = "Check1_2";
@@ -167,7 +171,7 @@ inline const char* CaptionOf(std::string_view control) {
 // Labels without a language key keep the design's caption (set by the form).
 inline constexpr ControlEntry kControls[] = {
     {PowerOnLabel, ControlKind::Label, "1739"},
-    {PowerOnBoxes.base, ControlKind::TextBox, "", true, 1, 12},
+    {PowerOnBoxes.base, ControlKind::TextBox, "", true, 1, kPowerOnTextMax},
     {PasswordOn, ControlKind::CheckBox, "1737", false},
     {PasswordLabel, ControlKind::Label, "1738", false},
     {Password, ControlKind::TextBox, "", false, 6},
@@ -270,7 +274,7 @@ inline constexpr ControlEntry kControls[] = {
     {KeyLock, ControlKind::CheckBox, "8144"},
     {QuickScan, ControlKind::CheckBox, "8145"},
     {BankLinkFrame, ControlKind::Frame},
-    {BankLinks.base, ControlKind::CheckBox, "", true, 0, 10},
+    {BankLinks.base, ControlKind::CheckBox, "", true, 0, kBankLinks},
     {kOKButton, ControlKind::Button, "101"},
     {kCancelButton, ControlKind::Button, "102"},
 };

@@ -1,6 +1,6 @@
 #pragma once
 // The DTMF dialog (FrmDTMF); its special-call builder is FrmDTMFCallBuilder
-// (dtmfcallbuilder.h).
+// (frmdtmfcallbuilder.h).
 //
 // FrmDTMF shows the live DTMF record and keeps its edits in its controls
 // only: the load repairs what it shows, never the record, so Cancel, the

@@ -41,8 +41,11 @@ const Binding kProgressBinding{ConnectNothing, ApplyProgress};
 QTimer* MakeTimer(BindContext& ctx, const std::string& name) {
     auto* timer = new QTimer(ctx.Owner());
     timer->setObjectName(ToQ(name));
-    QObject::connect(timer, &QTimer::timeout, ctx.Owner(),
-                     [&ctx, name] { ctx.Run([&ctx, name] { ctx.form().Timer(name); }); });
+    // A form that has closed hears no more ticks: its Unloading() stopped
+    // its timers, which the window, going, no longer mirrors.
+    QObject::connect(timer, &QTimer::timeout, ctx.Owner(), [&ctx, name] {
+        if (!ctx.form().Closed()) ctx.Run([&ctx, name] { ctx.form().Timer(name); });
+    });
     return timer;
 }
 

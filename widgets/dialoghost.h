@@ -15,12 +15,14 @@
 //       ...                    // widgets named after the controls
 //       dlg.Bind();            // binder + first mirror
 //   }
-//   // channels/qt/frmcheditshell.cpp
-//   void RegisterChannelDialogs(DialogOpeners& openers) {
+//   // channels/qt/channelsdialogs.cpp
+//   void RegisterChannelsDialogs(DialogOpeners& openers) {
 //       openers.Register(FrmBank::kName, BuildFrmBank);
 //   }
 //
-// app/ calls each folder's Register...Dialogs once at start-up. Open() runs
+// Each window folder registers its dialogs in one place,
+// <folder>/qt/<folder>dialogs.h/.cpp (Register<Folder>Dialogs), and
+// app/alldialogs.cpp calls every folder's once at start-up. Open() runs
 // the form's Form_Load, builds its dialog and shows it window-modally with
 // open() (never exec(), so tests drive every dialog alike); the caller's
 // callback runs after it has closed and the dialog is deleted afterwards.

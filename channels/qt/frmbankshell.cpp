@@ -10,7 +10,7 @@
 
 #include "channels/frmbank.h"
 #include "channels/frmbankcontrols.h"
-#include "channels/qt/openers.h"
+#include "channels/qt/channelsdialogs.h"
 #include "widgets/shellparts.h"
 #include "widgets/twips.h"
 

@@ -17,7 +17,7 @@
 #include "channels/batchfun.h"
 #include "channels/frmchbatch.h"
 #include "channels/frmchbatchcontrols.h"
-#include "channels/qt/openers.h"
+#include "channels/qt/channelsdialogs.h"
 #include "widgets/shellparts.h"
 #include "widgets/twips.h"
 

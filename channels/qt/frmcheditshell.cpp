@@ -14,11 +14,9 @@
 #include <QVBoxLayout>
 
 #include "channels/cheditkeys.h"
-#include "channels/frmbank.h"
-#include "channels/frmchbatch.h"
 #include "channels/frmchedit.h"
 #include "channels/frmcheditcontrols.h"
-#include "channels/qt/openers.h"
+#include "channels/qt/channelsdialogs.h"
 #include "widgets/shellparts.h"
 #include "widgets/twips.h"
 
@@ -207,12 +205,6 @@ void BuildFrmCHEdit(FormDialog& shell) {
     const std::vector<std::string>& order = ChEditTabOrder();
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(b.Widget(order[i - 1]), b.Widget(order[i]));
-}
-
-void RegisterChannelDialogs(DialogOpeners& openers) {
-    openers.Register(FrmCHEdit::kName, BuildFrmCHEdit);
-    openers.Register(FrmBank::kName, BuildFrmBank);
-    openers.Register(FrmCHBatch::kName, BuildFrmCHBatch);
 }
 
 }  // namespace rp

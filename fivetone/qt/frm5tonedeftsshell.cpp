@@ -4,7 +4,7 @@
 
 #include "fivetone/frm5tonedefts.h"
 #include "fivetone/frm5tonedeftscontrols.h"
-#include "fivetone/qt/openers.h"
+#include "fivetone/qt/fivetonedialogs.h"
 #include "fivetone/qt/shellparts.h"
 #include "widgets/shellparts.h"
 #include "widgets/twips.h"

@@ -1,7 +1,7 @@
 // The five-tone dialog's widgets. The form holds every rule; this file only
 // lays out widgets named after its controls, floats the grid's editors over
 // their cell and opens the builder and the user tone set (their widgets are
-// in callbuildershell.cpp and frm5tonedeftsshell.cpp).
+// in frmcallbuildershell.cpp and frm5tonedeftsshell.cpp).
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -19,9 +19,7 @@
 
 #include "fivetone/frm5tone.h"
 #include "fivetone/frm5tonecontrols.h"
-#include "fivetone/frm5tonedefts.h"
-#include "fivetone/callbuilder.h"
-#include "fivetone/qt/openers.h"
+#include "fivetone/qt/fivetonedialogs.h"
 #include "fivetone/qt/shellparts.h"
 #include "widgets/editorplacement.h"
 #include "widgets/gridmodel.h"
@@ -250,12 +248,6 @@ void BuildFrm5Tone(FormDialog& shell) {
 
     SizeCodeGrid(dlg, c.grid);
     FloatGridEditors(binder, form, c.grid, floating);
-}
-
-void RegisterFiveToneDialogs(DialogOpeners& openers) {
-    openers.Register(Frm5Tone::kName, BuildFrm5Tone);
-    openers.Register(FrmCallBuilder::kName, BuildFrmCallBuilder);
-    openers.Register(Frm5ToneDefTS::kName, BuildFrm5ToneDefTS);
 }
 
 }  // namespace rp

@@ -5,7 +5,7 @@
 
 #include "mainwindow/frmabout.h"
 #include "mainwindow/qt/icons.h"
-#include "mainwindow/qt/openers.h"
+#include "mainwindow/qt/mainwindowdialogs.h"
 #include "widgets/twips.h"
 
 namespace rp {

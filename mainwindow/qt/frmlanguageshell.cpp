@@ -3,9 +3,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "mainwindow/frmabout.h"
 #include "mainwindow/frmlanguage.h"
-#include "mainwindow/qt/openers.h"
+#include "mainwindow/qt/mainwindowdialogs.h"
 
 namespace rp {
 
@@ -28,11 +27,6 @@ void BuildFrmLanguage(FormDialog& shell) {
     dlg->Bind().StandBackFor({kCancelButton});
     // Enter anywhere but on Cancel presses OK (Escape presses Cancel).
     ok->setDefault(true);
-}
-
-void RegisterMainWindowDialogs(DialogOpeners& openers) {
-    openers.Register(FrmLanguage::kName, BuildFrmLanguage);
-    openers.Register(FrmAbout::kName, BuildFrmAbout);
 }
 
 }  // namespace rp

@@ -44,23 +44,6 @@ const char* const kSettingsApp = "KEVRA_8R";
 
 QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-struct MenuLayout {
-    const char* menu;
-    std::vector<const char*> entries;  // "-" is a separator
-};
-
-const MenuLayout kMenuBar[] = {
-    {FileMenu, {FileNew, FileOpen, FileSave, FileSaveAs, "-", FilePrint, "-", FileExit}},
-    {ModelMenu, {ModelInfo}},
-    {EditMenu, {EditChannel, EditOptions, EditBanks, ShowRadioList, ShowAirBandList, EditMsk, EditDtmf,
-                EditTwoTone, EditFiveTone, EditScan, EditAlert, EditCommBook, ReadInformation, EditTestData, "-",
-                ChannelBatch}},
-    {SetMenu, {SetPort, SetLanguage, SetInit}},
-    {ProgramMenu, {ProgramRead, ProgramWrite, ProgramPassWord}},
-    {ViewMenu, {ViewToolBar, ViewStatusBar}},
-    {HelpMenu, {HelpContents, HelpAbout}},
-};
-
 // Toolbar positions 1..10: "" is a separator.
 const char* const kToolBar[] = {"",       ToolNew,  ToolOpen,  ToolSave, "",
                                 ToolRead, ToolPort, ToolWrite, "",       ToolAbout};
@@ -166,18 +149,18 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::BuildMenus() {
-    for (const auto& m : kMenuBar) {
-        QMenu* menu = menuBar()->addMenu(QString());
-        menu->setObjectName(m.menu);
-        for (const char* e : m.entries) {
-            if (std::string(e) == "-") {
-                menu->addSeparator();
-                continue;
-            }
+    QMenu* menu = nullptr;
+    for (const MenuItem& m : kMenuBar) {
+        if (m.row == MenuRow::Menu) {
+            menu = menuBar()->addMenu(QString());
+            menu->setObjectName(m.name);
+        } else if (m.row == MenuRow::Separator) {
+            menu->addSeparator();
+        } else {
             QAction* a = menu->addAction(QString());
-            a->setObjectName(e);
+            a->setObjectName(m.name);
             a->setShortcutContext(Qt::WindowShortcut);
-            if (std::string(e) == ViewToolBar || std::string(e) == ViewStatusBar) a->setCheckable(true);
+            if (std::string(m.name) == ViewToolBar || std::string(m.name) == ViewStatusBar) a->setCheckable(true);
         }
     }
     // F10 opens the first menu, as Alt with a menu's letter opens that one.
@@ -202,27 +185,37 @@ void MainWindow::ApplyMnemonics() {
         return {form_.C(name).text, ReadProfileValue(*englishTexts_, "OTHER", key, kProfileBufferSize)};
     };
     std::vector<MnemonicCaption> tops;
-    for (const auto& m : kMenuBar) tops.push_back(caption(m.menu));
+    for (const MenuItem& m : kMenuBar)
+        if (m.row == MenuRow::Menu) tops.push_back(caption(m.name));
     const std::vector<std::string> topTexts = WithMnemonics(tops);
-    for (std::size_t i = 0; i < std::size(kMenuBar); ++i) {
-        const MenuLayout& m = kMenuBar[i];
-        auto* menu = menuBar()->findChild<QMenu*>(m.menu);
-        if (!menu) continue;
-        if (menu->title() != Q(topTexts[i])) menu->setTitle(Q(topTexts[i]));
-        std::vector<MnemonicCaption> entries;
-        std::vector<QAction*> actions;
-        for (const char* e : m.entries) {
-            if (std::string(e) == "-") continue;
-            for (QAction* a : menu->actions())
-                if (a->objectName() == e) {
-                    entries.push_back(caption(e));
-                    actions.push_back(a);
-                }
-        }
+    // Each menu's entries are lettered among themselves, once the next menu
+    // (or the end of the bar) is reached.
+    QMenu* menu = nullptr;
+    std::size_t top = 0;
+    std::vector<MnemonicCaption> entries;
+    std::vector<QAction*> actions;
+    auto letterEntries = [&] {
         const std::vector<std::string> texts = WithMnemonics(entries);
         for (std::size_t k = 0; k < actions.size(); ++k)
             if (actions[k]->text() != Q(texts[k])) actions[k]->setText(Q(texts[k]));
+        entries.clear();
+        actions.clear();
+    };
+    for (const MenuItem& m : kMenuBar) {
+        if (m.row == MenuRow::Menu) {
+            letterEntries();
+            menu = menuBar()->findChild<QMenu*>(m.name);
+            const QString title = Q(topTexts[top++]);
+            if (menu && menu->title() != title) menu->setTitle(title);
+        } else if (m.row == MenuRow::Entry && menu) {
+            for (QAction* a : menu->actions())
+                if (a->objectName() == m.name) {
+                    entries.push_back(caption(m.name));
+                    actions.push_back(a);
+                }
+        }
     }
+    letterEntries();
 }
 
 void MainWindow::BuildToolBar() {
@@ -457,7 +450,7 @@ void MainWindow::Open(std::unique_ptr<Form> child, std::function<void()> onClose
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (closed_) {
+    if (form_.Closed()) {
         event->accept();
         return;
     }
@@ -467,8 +460,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    form_.Form_Unload();
-    closed_ = true;
+    form_.Closing();
     event->accept();
 }
 

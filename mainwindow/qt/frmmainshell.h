@@ -121,7 +121,6 @@ private:
     bool splitterDragged_ = false;  // the user placed the splitter
     int treeRevision_ = -1;
     bool toolbarShown_ = true, statusShown_ = true;
-    bool closed_ = false;
     QRect bounds_;               // the bounds the window first showed with
     bool framePending_ = false;  // the frame not yet fitted to bounds_
     // The size read at start and the size the window opened at: unless the

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "printing/frmprintlist.h"
-#include "printing/qt/openers.h"
+#include "printing/qt/printingdialogs.h"
 #include "widgets/shellparts.h"
 #include "widgets/twips.h"
 
@@ -56,10 +56,6 @@ void BuildFrmPrintList(FormDialog& shell, PrintingDialogHooks hooks) {
     top->addLayout(bottom);
     top->setSizeConstraint(QLayout::SetFixedSize);
     dlg->Bind();
-}
-
-void RegisterPrintingDialogs(DialogOpeners& openers, PrintingDialogHooks hooks) {
-    openers.Register(FrmPrintList::kName, [hooks](FormDialog& dlg) { BuildFrmPrintList(dlg, hooks); });
 }
 
 }  // namespace rp

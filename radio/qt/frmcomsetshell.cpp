@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "radio/frmcomset.h"
-#include "radio/qt/openers.h"
+#include "radio/qt/radiodialogs.h"
 #include "radio/qt/portrow.h"
 #include "widgets/shellparts.h"
 #include "widgets/twips.h"

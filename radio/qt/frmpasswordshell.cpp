@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "radio/frmpassword.h"
-#include "radio/qt/openers.h"
+#include "radio/qt/radiodialogs.h"
 #include "widgets/shellparts.h"
 #include "widgets/twips.h"
 

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "radio/frmtestdata.h"
-#include "radio/qt/openers.h"
+#include "radio/qt/radiodialogs.h"
 #include "widgets/shellparts.h"
 #include "widgets/twips.h"
 

@@ -10,7 +10,7 @@
 
 #include "platform/serialtransport.h"
 #include "radio/loadfrmlink.h"
-#include "radio/qt/openers.h"
+#include "radio/qt/radiodialogs.h"
 #include "radio/qt/portrow.h"
 #include "widgets/shellparts.h"
 #include "widgets/twips.h"

@@ -4,7 +4,7 @@
 #include <QTimer>
 
 #include "radio/frmpassword.h"
-#include "radio/qt/openers.h"
+#include "radio/qt/radiodialogs.h"
 
 namespace rp {
 

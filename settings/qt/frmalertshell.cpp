@@ -11,7 +11,7 @@
 
 #include "settings/frmalert.h"
 #include "settings/frmalertcontrols.h"
-#include "settings/qt/openers.h"
+#include "settings/qt/settingsdialogs.h"
 #include "settings/qt/shellparts.h"
 
 namespace rp {

@@ -7,7 +7,7 @@
 
 #include "settings/frmcommubook.h"
 #include "settings/frmcommubookcontrols.h"
-#include "settings/qt/openers.h"
+#include "settings/qt/settingsdialogs.h"
 #include "settings/qt/shellparts.h"
 #include "widgets/editorplacement.h"
 #include "widgets/gridmodel.h"

@@ -12,7 +12,7 @@
 
 #include "settings/frmemg.h"
 #include "settings/frmemgcontrols.h"
-#include "settings/qt/openers.h"
+#include "settings/qt/settingsdialogs.h"
 #include "settings/qt/shellparts.h"
 #include "widgets/twips.h"
 

@@ -6,7 +6,7 @@
 
 #include "settings/frminit.h"
 #include "settings/frminitcontrols.h"
-#include "settings/qt/openers.h"
+#include "settings/qt/settingsdialogs.h"
 #include "settings/qt/shellparts.h"
 
 namespace rp {

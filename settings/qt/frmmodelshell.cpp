@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "settings/frmmodelcontrols.h"
-#include "settings/qt/openers.h"
+#include "settings/qt/settingsdialogs.h"
 #include "settings/qt/shellparts.h"
 
 namespace rp {

@@ -1,5 +1,5 @@
-#include "settings/qt/frmoptionshell.h"
-
+// The optional-functions dialog's window (FrmOption): layout only; the rules
+// live in settings/frmoption.h.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -16,6 +16,7 @@
 
 #include "settings/frmoption.h"
 #include "settings/frmoptioncontrols.h"
+#include "settings/qt/settingsdialogs.h"
 #include "widgets/shellparts.h"
 #include "widgets/twips.h"
 
@@ -102,14 +103,10 @@ QVBoxLayout* FramesPart(FormDialog* dlg) {
     auto* frames = new QVBoxLayout;
     auto* frame1 = Named<QGroupBox>(dlg, option::SwitchFrame);
     auto* checks = new QVBoxLayout(frame1);
-    for (const char* box : {option::FuncOperA, option::FuncOperB, option::InitKey, option::TailElim,
-                            option::FullBand, option::Alarm, option::Voice, option::RadioOn, option::AmEnabled,
-                            option::FmEnabled, option::SwEnabled, option::LwEnabled, option::GroupSelectA,
-                            option::GroupSelectB, option::KeyLock, option::QuickScan})
-        checks->addWidget(Named<QCheckBox>(frame1, box));
+    for (int i = 0; i < option::kSwitchCount; ++i) checks->addWidget(Named<QCheckBox>(frame1, option::Switches[i]));
     auto* frame2 = Named<QGroupBox>(dlg, option::BankLinkFrame);
     auto* links = new QGridLayout(frame2);
-    for (int i = 0; i < 10; ++i) links->addWidget(Named<QCheckBox>(frame2, option::BankLinks[i]), i / 2, i % 2);
+    for (int i = 0; i < kBankLinks; ++i) links->addWidget(Named<QCheckBox>(frame2, option::BankLinks[i]), i / 2, i % 2);
     frames->addWidget(frame1);
     frames->addWidget(frame2);
     frames->addStretch();
@@ -160,10 +157,6 @@ void BuildFrmOption(FormDialog& shell) {
     // the control codes they refuse.
     for (QLineEdit* box : boxes) binder.ClipboardKeysAsCodes(box);
     binder.ClipboardKeysAsCodes(text2);
-}
-
-void RegisterOptionDialogs(DialogOpeners& openers) {
-    openers.Register(FrmOption::kName, BuildFrmOption);
 }
 
 }  // namespace rp

@@ -12,7 +12,7 @@
 
 #include "settings/frmscan.h"
 #include "settings/frmscancontrols.h"
-#include "settings/qt/openers.h"
+#include "settings/qt/settingsdialogs.h"
 #include "settings/qt/shellparts.h"
 
 namespace rp {

@@ -10,7 +10,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "signalling/qt/openers.h"
+#include "signalling/qt/signallingdialogs.h"
 #include "signalling/frm2tone.h"
 #include "signalling/frm2tonecontrols.h"
 #include "widgets/editorplacement.h"

@@ -9,8 +9,8 @@
 
 #include "signalling/frmdtmf.h"
 #include "signalling/frmdtmfcontrols.h"
-#include "signalling/dtmfcallbuilder.h"
-#include "signalling/qt/openers.h"
+#include "signalling/frmdtmfcallbuilder.h"
+#include "signalling/qt/signallingdialogs.h"
 #include "widgets/shellparts.h"
 #include "widgets/twips.h"
 

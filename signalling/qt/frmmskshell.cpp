@@ -11,7 +11,7 @@
 #include "signalling/frmmsk.h"
 #include "signalling/frmmskcontrols.h"
 #include "signalling/mskrules.h"
-#include "signalling/qt/openers.h"
+#include "signalling/qt/signallingdialogs.h"
 #include "widgets/shellparts.h"
 #include "widgets/twips.h"
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/openers.h"
+#include "app/alldialogs.h"
 #include "app/program.h"
 #include "core/tempfolder.h"
 #include "mainwindow/mainfixture.h"

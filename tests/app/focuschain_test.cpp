@@ -32,7 +32,7 @@
 #include "settings/frmoptioncontrols.h"
 #include "signalling/frm2tonecontrols.h"
 #include "signalling/frmdtmfcontrols.h"
-#include "radio/qt/openers.h"
+#include "radio/qt/radiodialogs.h"
 #include "radio/qt/frmprogressshell.h"
 #include "screenshots.h"
 

@@ -32,7 +32,7 @@
 #include "channels/frmchbatchcontrols.h"
 #include "core/language.h"
 #include "fivetone/frm5tonecontrols.h"
-#include "radio/qt/openers.h"
+#include "radio/qt/radiodialogs.h"
 #include "radio/qt/frmprogressshell.h"
 #include "widgets/dialogfit.h"
 #include "widgets/screenfit.h"

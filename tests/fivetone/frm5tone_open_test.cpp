@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/fixedtext.h"
-#include "fivetone/callbuilder.h"
+#include "fivetone/frmcallbuilder.h"
 #include "fivetone/frm5tone.h"
 #include "fivetone/frm5tonecontrols.h"
 #include "fivetone/frm5tonedefts.h"

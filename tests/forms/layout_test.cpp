@@ -199,7 +199,7 @@ std::map<std::string, Library> TreeLibraries() {
     return libs;
 }
 
-// The library an include names: "radio/qt/openers.h" is radio_qt's.
+// The library an include names: "radio/qt/radiodialogs.h" is radio_qt's.
 std::string LibraryOf(const std::string& include) {
     const auto slash = include.find('/');
     if (slash == std::string::npos) return "";

@@ -284,7 +284,7 @@ TEST_F(FrmMainTest, CloseHooksMayKeepTheWindowOpen) {
     EXPECT_EQ(order, (std::vector<std::string>{"read", "save"}));
     bool stored = false;
     f.hooks.SavePosition = [&] { stored = true; };
-    f.Form_Unload();
+    f.Closing();  // the shell, once the close path agreed
     EXPECT_TRUE(stored);
     EXPECT_FALSE(f.C(mainform::VfoBox).noContextMenu);
 }

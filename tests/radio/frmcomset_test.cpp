@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/settings.h"
+#include "formhostfake.h"
 #include "radio/radiofixture.h"
 #include "tools/ptyradio.h"
 
@@ -113,7 +114,7 @@ TEST_F(ComSet, OkStoresTheChosenDevice) {
     d.ComPortNumber = 5;
     FrmComSet& f = Open();
     Pick(1);
-    f.Click(kOKButton);
+    EXPECT_TRUE(test::CloseWindow(f, test::CloseRoute::OK));
     EXPECT_TRUE(f.unloadRequested);
     EXPECT_FALSE(f.C(comset::RescanTimer).enabled);
     EXPECT_EQ(d.ComDevice, "/dev/ttyS2");
@@ -121,6 +122,18 @@ TEST_F(ComSet, OkStoresTheChosenDevice) {
     const Settings s = LoadSettings(d);
     EXPECT_EQ(s.comDevice, "/dev/ttyS2");
     EXPECT_EQ(s.comPort, 3);
+}
+
+TEST_F(ComSet, EveryWayOfClosingStopsTheRescan) {
+    ports.Add(kUsbA);
+    using test::CloseRoute;
+    for (CloseRoute route :
+         {CloseRoute::OK, CloseRoute::Cancel, CloseRoute::Escape, CloseRoute::CloseBox, CloseRoute::ProgramEnd}) {
+        FrmComSet& f = Open();
+        ASSERT_TRUE(f.C(comset::RescanTimer).enabled);
+        EXPECT_TRUE(test::CloseWindow(f, route));
+        EXPECT_FALSE(f.C(comset::RescanTimer).enabled);
+    }
 }
 
 TEST_F(ComSet, NothingChosenOrCancelLeavesTheSettingsFileAsItWas) {

@@ -3,6 +3,7 @@
 #include "radio/loadfrmlink.h"
 
 #include "core/settings.h"
+#include "formhostfake.h"
 #include "link/protocol.h"
 #include "radio/radiofixture.h"
 
@@ -117,6 +118,7 @@ TEST_F(LinkWindow, AnAcknowledgementStartsTheCloseAndNoEndIsSent) {
 
     f.Timer(linktest::CloseTimer);
     EXPECT_TRUE(f.unloadRequested);
+    f.Closing();  // the host, as the window goes
     EXPECT_FALSE(port.open);
     EXPECT_EQ(port.written.size(), 1u);  // no END
     EXPECT_TRUE(messages.posted.empty());
@@ -166,14 +168,22 @@ TEST_F(LinkWindow, CancelAndTheCloseBoxCloseThePort) {
     ASSERT_TRUE(port.open);
     f.Click(linktest::Cancel);
     EXPECT_TRUE(f.unloadRequested);
+    f.Closing();  // the host, as the window goes
     EXPECT_FALSE(port.open);
     EXPECT_FALSE(timer.running);
     EXPECT_FALSE(f.C(linktest::RescanTimer).enabled);
 
-    LoadFrmLink& g = Open();
-    g.Click(linktest::OK);
-    EXPECT_TRUE(g.QueryUnload());
-    EXPECT_FALSE(port.open);
+    // The close box, and the program's end (or the parent going) without a
+    // question: the same rules, once the host closes the window.
+    for (test::CloseRoute route : {test::CloseRoute::CloseBox, test::CloseRoute::ProgramEnd}) {
+        LoadFrmLink& g = Open();
+        g.Click(linktest::OK);
+        ASSERT_TRUE(port.open);
+        EXPECT_TRUE(test::CloseWindow(g, route));
+        EXPECT_FALSE(port.open);
+        EXPECT_FALSE(timer.running);
+        EXPECT_FALSE(g.C(linktest::RescanTimer).enabled);
+    }
 }
 
 }  // namespace

@@ -360,6 +360,22 @@ TEST(RadioInformation, TheSaveQuestionFollowsTheStopWhicheverAttachedFirst) {
     EXPECT_FALSE(rig.port.IsOpen());
 }
 
+// Every command the file and the radio commands plug in runs from its menu
+// entry: none is plugged under an entry the window takes from elsewhere.
+TEST(MenuCommands, EveryPluggedCommandRunsFromItsEntry) {
+    CommandRig rig;
+    FileCommands files{rig.d, rig.main};
+    files.Attach();
+    std::vector<std::string> plugged, ran;
+    for (auto& [entry, action] : rig.main.commands) {
+        plugged.push_back(entry);
+        action = [&ran, e = entry] { ran.push_back(e); };
+    }
+    for (const std::string& entry : plugged) rig.main.RunCommand(entry);
+    EXPECT_EQ(ran, plugged);
+    EXPECT_EQ(plugged.size(), 13u);  // six file commands, the about box, six radio commands
+}
+
 // The radio's own dialogs are made by its commands and open over the main
 // window; the information view opens once the read has ended.
 TEST(RadioDialogs, PortTestDataAndPasswordOpenOverTheMainWindow) {

@@ -9,8 +9,8 @@
 #include "formhostfake.h"
 #include "signalling/frmdtmf.h"
 #include "signalling/frmdtmfcontrols.h"
-#include "signalling/dtmfcallbuilder.h"
-#include "signalling/dtmfcallbuildercontrols.h"
+#include "signalling/frmdtmfcallbuilder.h"
+#include "signalling/frmdtmfcallbuildercontrols.h"
 #include "signallingfixture.h"
 
 using namespace rp;

@@ -11,7 +11,7 @@
 #include "channels/cheditfixture.h"
 #include "channels/frmbank.h"
 #include "channels/frmbankcontrols.h"
-#include "channels/qt/openers.h"
+#include "channels/qt/channelsdialogs.h"
 #include "channels/qt/channeldialogfixture.h"
 #include "shellchecktest.h"
 #include "screenshots.h"

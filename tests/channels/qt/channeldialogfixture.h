@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "channels/qt/openers.h"
+#include "channels/qt/channelsdialogs.h"
 
 namespace rp::test {
 
@@ -21,7 +21,7 @@ protected:
     QPointer<QDialog> dlg;
     bool closed = false;  // the openers' close report came
 
-    ChannelDialogFixture() { RegisterChannelDialogs(openers); }
+    ChannelDialogFixture() { RegisterChannelsDialogs(openers); }
 
     // Opens the dialog of `form`; shown and active.
     void OpenShown(std::unique_ptr<Form> form) {

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "channels/chbatchfixture.h"
-#include "channels/qt/openers.h"
+#include "channels/qt/channelsdialogs.h"
 #include "channels/qt/channeldialogfixture.h"
 #include "shellchecktest.h"
 #include "screenshots.h"

@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "channels/cheditfixture.h"
-#include "channels/qt/openers.h"
+#include "channels/qt/channelsdialogs.h"
 #include "channels/qt/channeldialogfixture.h"
 #include "shellchecktest.h"
 #include "screenshots.h"

@@ -17,7 +17,7 @@
 #include "core/language.h"
 #include "mainwindow/frmabout.h"
 #include "mainwindow/mainfixture.h"
-#include "mainwindow/qt/openers.h"
+#include "mainwindow/qt/mainwindowdialogs.h"
 #include "mainwindow/qt/frmsplashshell.h"
 #include "platform/qtfilechooser.h"
 #include "platform/qttranslations.h"

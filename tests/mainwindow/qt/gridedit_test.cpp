@@ -26,7 +26,7 @@
 #include "core/channelstore.h"
 #include "mainwindow/mainfixture.h"
 #include "mainwindow/qt/frmmainshell.h"
-#include "mainwindow/qt/openers.h"
+#include "mainwindow/qt/mainwindowdialogs.h"
 #include "widgets/twips.h"
 #include "screenshots.h"
 

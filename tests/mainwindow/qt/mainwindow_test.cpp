@@ -26,7 +26,7 @@
 #include "mainwindow/frmlanguage.h"
 #include "mainwindow/mainfixture.h"
 #include "mainwindow/qt/frmmainshell.h"
-#include "mainwindow/qt/openers.h"
+#include "mainwindow/qt/mainwindowdialogs.h"
 #include "shellchecktest.h"
 #include "widgets/screenfit.h"
 #include "widgets/shellcheck.h"
@@ -338,6 +338,7 @@ TEST_F(MainWindowTest, ClosePathMayKeepTheWindowOpen) {
     QPointer<QDialog> dlg = openers.OpenDialogs().front();
     w->close();
     EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(w->form().Closed());
     EXPECT_TRUE(!dlg || !dlg->isVisible());
     EXPECT_TRUE(QSettings("KEVRA_8R", "KEVRA_8R").contains("Settings/MainLeft"));
 }

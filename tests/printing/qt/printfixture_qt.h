@@ -14,7 +14,7 @@
 
 #include "printing/frmprintlist.h"
 #include "printing/printstrings.h"
-#include "printing/qt/openers.h"
+#include "printing/qt/printingdialogs.h"
 #include "settings/formfixture.h"
 
 namespace rp::test {

@@ -9,7 +9,7 @@
 
 #include "forms/mainwindowcalls.h"
 #include "radio/loadfrmlink.h"
-#include "radio/qt/openers.h"
+#include "radio/qt/radiodialogs.h"
 #include "radio/radiofixture.h"
 #include "tools/ptyradio.h"
 #include "screenshots.h"

@@ -14,7 +14,7 @@
 #include "radio/frmcomset.h"
 #include "radio/frmtestdata.h"
 #include "radio/loadfrmlink.h"
-#include "radio/qt/openers.h"
+#include "radio/qt/radiodialogs.h"
 #include "radio/radiofixture.h"
 #include "shellchecktest.h"
 #include "tools/ptyradio.h"

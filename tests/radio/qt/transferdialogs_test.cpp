@@ -12,7 +12,7 @@
 #include "core/fakes.h"
 #include "core/messages.h"
 #include "radio/frmpassword.h"
-#include "radio/qt/openers.h"
+#include "radio/qt/radiodialogs.h"
 #include "radio/qt/frmprogressshell.h"
 #include "radio/qt/radiolink.h"
 #include "shellchecktest.h"

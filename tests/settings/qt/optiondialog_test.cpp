@@ -15,7 +15,7 @@
 
 #include "settings/frmoptioncontrols.h"
 #include "settings/optionfixture.h"
-#include "settings/qt/frmoptionshell.h"
+#include "settings/qt/settingsdialogs.h"
 #include "shellchecktest.h"
 #include "screenshots.h"
 
@@ -38,7 +38,7 @@ protected:
 
     // Opens the dialog as the main window does.
     void Open() {
-        RegisterOptionDialogs(openers);
+        RegisterSettingsDialogs(openers);
         dlg = openers.Open(std::make_unique<FrmOption>(d), nullptr, [this] { closed = true; });
         ASSERT_TRUE(dlg);
         ASSERT_EQ(dlg->objectName(), "FrmOption");

@@ -20,7 +20,7 @@
 #include "settings/frminit.h"
 #include "settings/frmmodel.h"
 #include "settings/frmscan.h"
-#include "settings/qt/openers.h"
+#include "settings/qt/settingsdialogs.h"
 
 namespace rp::test {
 

@@ -8,7 +8,7 @@
 #include "core/defaults.h"
 #include "core/language.h"
 #include "core/messages.h"
-#include "settings/qt/openers.h"
+#include "settings/qt/settingsdialogs.h"
 #include "settings/qt/shellfixture.h"
 #include "shellchecktest.h"
 #include "screenshots.h"

@@ -4,9 +4,9 @@
 #include <QGroupBox>
 #include <QPushButton>
 
-#include "fivetone/callbuilder.h"
-#include "fivetone/callbuildercontrols.h"
-#include "fivetone/qt/openers.h"
+#include "fivetone/frmcallbuilder.h"
+#include "fivetone/frmcallbuildercontrols.h"
+#include "fivetone/qt/fivetonedialogs.h"
 #include "fivetone/qt/shellparts.h"
 #include "widgets/shellparts.h"
 #include "widgets/twips.h"

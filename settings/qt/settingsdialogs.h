@@ -5,9 +5,12 @@
 
 namespace rp {
 
-// Registers FrmAlert, FrmScan, FrmEMG, FrmModel, FrmInit and FrmCommuBook.
+// Registers FrmOption, FrmAlert, FrmScan, FrmEMG, FrmModel, FrmInit and
+// FrmCommuBook.
 void RegisterSettingsDialogs(DialogOpeners& openers);
 
+// The optional-functions dialog (Edit > Options and the tree node "N4").
+void BuildFrmOption(FormDialog& dlg);
 void BuildFrmAlert(FormDialog& dlg);
 void BuildFrmScan(FormDialog& dlg);
 void BuildFrmEMG(FormDialog& dlg);

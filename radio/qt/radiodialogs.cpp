@@ -1,4 +1,4 @@
-#include "radio/qt/openers.h"
+#include "radio/qt/radiodialogs.h"
 
 #include "radio/frmcomset.h"
 #include "radio/frmpassword.h"

@@ -4,7 +4,8 @@
 
 namespace rp {
 
-// One call per folder with dialogs (its <folder>/qt/openers.h).
+// One call per folder with dialogs: Register<Folder>Dialogs, in
+// <folder>/qt/<folder>dialogs.h.
 void RegisterAllDialogs(DialogOpeners& openers);
 
 }  // namespace rp

@@ -1,11 +1,11 @@
-#include "signalling/dtmfcallbuilder.h"
+#include "signalling/frmdtmfcallbuilder.h"
 
 #include "core/language.h"
 #include "forms/formlanguage.h"
 #include "signalling/dtmfrules.h"
 #include "signalling/formhelpers.h"
 #include "signalling/frmdtmfcontrols.h"
-#include "signalling/dtmfcallbuildercontrols.h"
+#include "signalling/frmdtmfcallbuildercontrols.h"
 
 namespace rp {
 

@@ -4,7 +4,7 @@
 
 namespace rp {
 
-void RegisterChannelDialogs(DialogOpeners& openers);
+void RegisterChannelsDialogs(DialogOpeners& openers);
 // The shells: each lays out and binds its form's dialog.
 void BuildFrmCHEdit(FormDialog& dlg);
 void BuildFrmBank(FormDialog& dlg);

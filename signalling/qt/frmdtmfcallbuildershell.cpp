@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "signalling/dtmfcallbuilder.h"
-#include "signalling/dtmfcallbuildercontrols.h"
-#include "signalling/qt/openers.h"
+#include "signalling/frmdtmfcallbuilder.h"
+#include "signalling/frmdtmfcallbuildercontrols.h"
+#include "signalling/qt/signallingdialogs.h"
 #include "widgets/shellparts.h"
 #include "widgets/twips.h"
 

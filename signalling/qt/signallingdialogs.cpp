@@ -1,6 +1,6 @@
-#include "signalling/qt/openers.h"
+#include "signalling/qt/signallingdialogs.h"
 
-#include "signalling/dtmfcallbuilder.h"
+#include "signalling/frmdtmfcallbuilder.h"
 #include "signalling/frm2tone.h"
 #include "signalling/frmdtmf.h"
 #include "signalling/frmmsk.h"

@@ -1,4 +1,4 @@
-#include "fivetone/callbuilder.h"
+#include "fivetone/frmcallbuilder.h"
 
 #include <algorithm>
 #include <vector>
@@ -9,7 +9,7 @@
 #include "fivetone/frm5tonecontrols.h"
 #include "fivetone/keyfilters.h"
 #include "fivetone/callcodes.h"
-#include "fivetone/callbuildercontrols.h"
+#include "fivetone/frmcallbuildercontrols.h"
 #include "fivetone/valuelists.h"
 #include "forms/formlanguage.h"
 #include "forms/textkeys.h"
@@ -19,7 +19,6 @@ namespace rp {
 using namespace callbuilder;
 
 namespace {
-constexpr int kCodeMax = 40;
 const std::vector<std::string> kTabOrder = {Entry,        CallType,  CalledIds[0], Message,
                                             CalledIds[1], Separator, kOKButton,     kCancelButton};
 }  // namespace
@@ -134,7 +133,7 @@ void FrmCallBuilder::CommandOK_Click() {
                                                           GetLanguageOptionString(d_, "60084"));
     Tone5CodeRec& e = t.Codes[static_cast<std::size_t>(entry)];
     e.Code.Set(call.code);
-    e.CodeLen = static_cast<Byte>(std::min<std::size_t>(call.code.size(), kCodeMax));
+    e.CodeLen = static_cast<Byte>(std::min<std::size_t>(call.code.size(), kTone5CodeMax));
     e.Empty = call.code.empty() ? 1 : 0;
     TextGrid& grid = owner_.Grid();
     const int row = entry + 1;
