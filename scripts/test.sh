@@ -16,6 +16,9 @@ cmake --build build
 # Every test again under AddressSanitizer and UBSan, then the short fuzz runs.
 cmake -S . -B build-asan -G Ninja -DRP_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 cmake --build build-asan
-ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
+# The leak checker's tracking of dlopen'ed modules' thread-local blocks
+# guesses a block's bounds from the bytes before it when the block starts 16
+# bytes into a page, reads garbage and crashes at exit; it is left off.
+ASAN_OPTIONS=intercept_tls_get_addr=0 ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
 bash scripts/fuzz.sh
 ctest --test-dir build --output-on-failure -j "$(nproc)"
