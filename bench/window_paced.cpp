@@ -51,7 +51,7 @@ rp::bench::Outcome RunWindow(const fs::path& bin, bool read, bool paced, const s
     rp::sim::SimOptions o;
     o.Paced = paced;
     rp::sim::PtyRadio pty(o);
-    pty.Radio().LogEnabled = false;
+    rp::bench::PrepareRadio(pty);  // the client's radio, so that a read is the same
     if (!pty.Open()) return out;
     rp::test::RecordingNotifier notes;
     NoPorts ports;
