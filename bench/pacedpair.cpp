@@ -46,6 +46,12 @@ double Median(std::vector<double> v) {
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+double Mean(const std::vector<double>& v) {
+    double sum = 0;
+    for (const double x : v) sum += x;
+    return v.empty() ? 0 : sum / static_cast<double>(v.size());
+}
+
 std::string Num(double v, int digits) {
     char buf[64];
     auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, digits);
@@ -223,7 +229,8 @@ void PrintOutcome(const std::string& what, const Outcome& o) {
     const double wire = sim::SimRadio::WireMs(o.bytes);
     Line(what + ": " + Num(o.ms / 1000) + " s for " + std::to_string(o.bytes) + " bytes, wire time " +
          Num(wire / 1000) + " s, ratio " + Num(Ratio(o)) + ", " + std::to_string(o.frames) + " frames for " +
-         std::to_string(o.blocks) + " blocks, turnaround median " + Num(Percentile(o.turnarounds, 0.5), 3) +
+         std::to_string(o.blocks) + " blocks, turnaround mean " + Num(Mean(o.turnarounds), 3) + " ms, median " +
+         Num(Percentile(o.turnarounds, 0.5), 3) +
          " ms, 95th " + Num(Percentile(o.turnarounds, 0.95), 3) + " ms, 99th " +
          Num(Percentile(o.turnarounds, 0.99), 3) + " ms" + (o.ok ? "" : "  FAILED"));
 }

@@ -36,6 +36,7 @@ void Collect(sim::PtyRadio& pty, bool read, Outcome& out);
 double Ratio(const Outcome& o);
 double Percentile(std::vector<double> v, double p);
 double Median(std::vector<double> v);
+double Mean(const std::vector<double>& v);
 std::string Num(double v, int digits = 4);
 void Line(const std::string& s);
 // The 1-minute load average, as uptime shows it.

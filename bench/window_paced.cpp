@@ -75,9 +75,11 @@ rp::bench::Outcome RunWindow(const fs::path& bin, bool read, bool paced, const s
     const bool dialogUp = program.radio()->progress() != nullptr;
     // The program's own kind of loop: asleep until the line or a timer wakes
     // it (processEvents with a time limit never sleeps: a loop of it spins
-    // and competes with the load). The tick wakes it to look at the transfer.
+    // and competes with the load). The transfer ends inside a pass, which
+    // then returns; the tick is only a safety net, rare enough to cost the
+    // run nothing the engine's own run does not pay.
     QTimer tick;
-    tick.start(50);
+    tick.start(1000);
     while (program.radio()->commands().TransferRunning())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     out.ms = static_cast<double>(t.nsecsElapsed()) / 1e6;
