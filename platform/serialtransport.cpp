@@ -1,7 +1,9 @@
 #include "platform/serialtransport.h"
 
 #include <poll.h>
+#include <sched.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -11,6 +13,33 @@
 #include <QFileInfo>
 
 namespace rp {
+
+namespace {
+
+// The kernel's scheduling attributes of a thread (their first version).
+struct SchedAttr {
+    std::uint32_t size = sizeof(SchedAttr);
+    std::uint32_t policy = 0;
+    std::uint64_t flags = 0;
+    std::int32_t nice = 0;
+    std::uint32_t priority = 0;
+    std::uint64_t runtime = 0;  // for the normal policy: the turn asked for, 0 the kernel's own
+    std::uint64_t deadline = 0;
+    std::uint64_t period = 0;
+};
+
+// Sets the calling thread's turn, keeping its policy and nice value; only
+// under the normal policy.
+bool SetOwnTurn(std::uint64_t ns) {
+    SchedAttr a;
+    if (syscall(SYS_sched_getattr, 0, &a, sizeof a, 0) != 0 || a.policy != SCHED_OTHER) return false;
+    a.size = sizeof a;
+    a.flags = 0;
+    a.runtime = ns;
+    return syscall(SYS_sched_setattr, 0, &a, 0) == 0;
+}
+
+}  // namespace
 
 OpenResult CheckDeviceAccess(const std::string& path) {
     if (path.empty()) return OpenResult::Failed;
@@ -22,6 +51,8 @@ QtSerialTransport::QtSerialTransport(QObject* parent) : QObject(parent) {
     connect(&port_, &QSerialPort::readyRead, this, &QtSerialTransport::OnReadyRead);
     connect(&port_, &QSerialPort::errorOccurred, this, &QtSerialTransport::OnError);
 }
+
+QtSerialTransport::~QtSerialTransport() { GiveBackTurns(); }
 
 OpenResult QtSerialTransport::Open(const PortSettings& s) {
     Close();
@@ -59,6 +90,7 @@ OpenResult QtSerialTransport::Open(const PortSettings& s) {
     port_.clearError();
     if (!port_.isOpen()) return OpenResult::Failed;  // gone while being set up
     opened_ = path;
+    TakeShortTurns();
     byteMs_ = (1.0 + s.DataBits + (s.StopBits == 2 ? 2 : 1)) * 1000.0 / (s.BaudRate > 0 ? s.BaudRate : 9600);
     return OpenResult::Ok;
 }
@@ -73,6 +105,16 @@ void QtSerialTransport::Close() {
     port_.clear(QSerialPort::AllDirections);
     port_.close();
     closing_ = false;
+    GiveBackTurns();
+}
+
+void QtSerialTransport::TakeShortTurns() {
+    if (!shortTurns_) shortTurns_ = SetOwnTurn(kShortTurnNs);
+}
+
+void QtSerialTransport::GiveBackTurns() {
+    if (shortTurns_) SetOwnTurn(0);
+    shortTurns_ = false;
 }
 
 bool QtSerialTransport::IsOpen() const { return port_.isOpen(); }
@@ -157,6 +199,7 @@ void QtSerialTransport::OnError(QSerialPort::SerialPortError e) {
     closing_ = true;
     port_.close();
     closing_ = false;
+    GiveBackTurns();
     // Reported as an event of its own, never from inside an engine call.
     QMetaObject::invokeMethod(
         this,

@@ -4,6 +4,8 @@
 // and a single-shot QTimer. Received bytes, a lost port and timer ticks
 // reach whoever is connected (the engine, the link test) as events of
 // their own, never from inside one of its calls.
+#include <cstdint>
+
 #include <QElapsedTimer>
 #include <QObject>
 #include <QSerialPort>
@@ -17,6 +19,7 @@ class QtSerialTransport : public QObject, public Transport {
     Q_OBJECT
 public:
     explicit QtSerialTransport(QObject* parent = nullptr);
+    ~QtSerialTransport() override;
 
     OpenResult Open(const PortSettings& s) override;
     void Close() override;
@@ -33,12 +36,22 @@ public:
     // The device path the last Open used, after resolving links.
     const QString& OpenedPath() const { return opened_; }
 
+    // While a port is open, the thread that opened it (the one the engine
+    // runs on) asks the scheduler for short turns: woken by a reply, it
+    // then takes the processor from busy work at once rather than at the
+    // end of that work's turn. Closing gives it the kernel's usual turns
+    // back. Kernels without such turns ignore the request; a thread under
+    // another policy than the normal one is left as it is.
+    static constexpr std::uint64_t kShortTurnNs = 300000;
+
 private:
     void OnReadyRead();
     void OnError(QSerialPort::SerialPortError e);
     // True when the open device has hung up or vanished (not merely had
     // nothing to read).
     bool DeviceGone() const;
+    void TakeShortTurns();
+    void GiveBackTurns();
 
     QSerialPort port_;
     QString opened_;
@@ -47,6 +60,7 @@ private:
     bool lostReported_ = false;
     bool closing_ = false;
     unsigned session_ = 0;  // counts opens: a queued report names its port
+    bool shortTurns_ = false;
 };
 
 class QtReplyTimer : public QObject, public ReplyTimer {

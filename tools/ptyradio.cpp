@@ -5,6 +5,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -95,11 +96,17 @@ struct PtyRadio::Line {
     Clock::time_point repliedAt{};             // the last reply left, nothing queued after it
     bool replied = false;
 
-    // How long a poll may wait: until the next reply is due, 20 ms at most.
-    int PollTimeout() const {
-        if (out.empty()) return 20;
-        const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(out.front().due - Clock::now());
-        return static_cast<int>(std::max<long long>(0, std::min<long long>(wait.count(), 20)));
+    // How long a poll may wait: until the next reply is due, to the
+    // microsecond (a wait rounded down to whole milliseconds would spin
+    // through the rest and compete with the program for the processor),
+    // 20 ms at most.
+    timespec PollTimeout() const {
+        auto wait = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::milliseconds(20));
+        if (!out.empty())
+            wait = std::clamp(std::chrono::duration_cast<std::chrono::nanoseconds>(out.front().due - Clock::now()),
+                              std::chrono::nanoseconds(0), wait);
+        const long long ns = wait.count();
+        return timespec{static_cast<time_t>(ns / 1000000000), static_cast<long>(ns % 1000000000)};
     }
 };
 
@@ -108,7 +115,8 @@ void PtyRadio::Serve(const std::atomic<bool>& stop) {
     Byte buf[512];
     while (!stop && master_ >= 0) {
         pollfd p{master_, POLLIN, 0};
-        const int r = poll(&p, 1, line.PollTimeout());
+        const timespec wait = line.PollTimeout();
+        const int r = ppoll(&p, 1, &wait, nullptr);
         const auto now = Clock::now();
         if (r > 0 && (p.revents & POLLIN)) {
             const ssize_t n = read(master_, buf, sizeof buf);

@@ -4,6 +4,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QProgressBar>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTimer>
 
 #include "widgets/shellparts.h"
@@ -16,9 +18,17 @@ ProgressDialog::ProgressDialog(AppData& d, long commMode, QWidget* parent)
     progressForm().Form_Load();
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     auto* lay = new QGridLayout(this);
-    auto* bar = Named<QProgressBar>(this, progress::Bar);
+    auto* bar = bar_ = Named<QProgressBar>(this, progress::Bar);
     bar->setRange(0, 100);
     bar->setTextVisible(false);  // the label beside it shows the percentage
+    // Drawn as plain rectangles: the application style's bar has diagonal
+    // stripes whose fill Qt hands to helper threads and waits for; on a
+    // loaded machine that wait can hold the paint, and the reply behind it,
+    // for tens of milliseconds.
+    if (QStyle* plain = QStyleFactory::create(QStringLiteral("Windows"))) {
+        plain->setParent(bar);
+        bar->setStyle(plain);
+    }
     bar->setMinimumWidth(TwipsToPixelsX(this, 4200));
     // The prompt ends just before the percentage.
     QLabel* label1 = SideLabel(this, progress::Prompt);
@@ -33,8 +43,9 @@ ProgressDialog::ProgressDialog(AppData& d, long commMode, QWidget* parent)
 }
 
 // Called from the serial handler before the next frame goes out: the bar
-// is painted once the handler has returned, so painting never delays the
-// transfer; updates that come before that paint are shown together.
+// is painted once the handler has returned, while that frame crosses the
+// line, so painting never delays the transfer; updates that come before
+// that paint are shown together.
 void ProgressDialog::SetProgressValue(int percent) {
     progressForm().SetProgressValue(percent);
     ShowLater();
@@ -50,7 +61,11 @@ void ProgressDialog::ShowLater() {
     syncPending_ = true;
     QTimer::singleShot(0, this, [this] {
         syncPending_ = false;
+        // The bar would repaint at once on a new value, and the percentage
+        // after it: held, both are painted in one pass.
+        bar_->setUpdatesEnabled(false);
         if (binder()) binder()->Sync();
+        bar_->setUpdatesEnabled(true);
         emit valueShown(progressForm().C(progress::Bar).value);
     });
 }

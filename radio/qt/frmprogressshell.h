@@ -5,6 +5,8 @@
 #include "radio/frmprogress.h"
 #include "widgets/dialoghost.h"
 
+class QProgressBar;
+
 namespace rp {
 
 class ProgressDialog : public FormDialog, public ProgressSink {
@@ -33,6 +35,7 @@ private:
     // Puts the form on the screen once the current event has been handled.
     void ShowLater();
     bool syncPending_ = false;
+    QProgressBar* bar_ = nullptr;
 };
 
 }  // namespace rp

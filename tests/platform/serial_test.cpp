@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <termios.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -506,6 +507,46 @@ TEST(SerialLine, AWriteToAHungUpLineFails) {
     EXPECT_EQ(link.lost, 0);
     EXPECT_TRUE(link.received.empty());
     port.Close();
+}
+
+// The calling thread's scheduler turn as the kernel reports it (ns).
+std::uint64_t OwnTurnNs() {
+    struct {
+        std::uint32_t size = 48, policy = 0;
+        std::uint64_t flags = 0;
+        std::int32_t nice = 0;
+        std::uint32_t priority = 0;
+        std::uint64_t runtime = 0, deadline = 0, period = 0;
+    } a;
+    return syscall(SYS_sched_getattr, 0, &a, sizeof a, 0) == 0 ? a.runtime : 0;
+}
+
+// An open port gives the engine's thread short turns; closing it, losing it
+// or destroying the adapter with it open gives the usual turns back.
+TEST(SerialLine, ShortTurnsOnlyWhileThePortIsOpen) {
+    const std::uint64_t usual = OwnTurnNs();
+    BareLine line;
+    ASSERT_FALSE(line.slave.empty());
+    PortSettings s;
+    s.Device = line.slave;
+    {
+        QtSerialTransport port;
+        ASSERT_EQ(port.Open(s), OpenResult::Ok);
+        if (OwnTurnNs() == usual) GTEST_SKIP() << "this kernel has no turns of a thread's own choosing";
+        EXPECT_EQ(OwnTurnNs(), QtSerialTransport::kShortTurnNs);
+        port.Close();
+        EXPECT_EQ(OwnTurnNs(), usual) << "closed";
+        ASSERT_EQ(port.Open(s), OpenResult::Ok);
+    }
+    EXPECT_EQ(OwnTurnNs(), usual) << "destroyed while open";
+    QtSerialTransport port;
+    RecordingLink link;
+    port.Connect(&link);
+    ASSERT_EQ(port.Open(s), OpenResult::Ok);
+    EXPECT_EQ(OwnTurnNs(), QtSerialTransport::kShortTurnNs);
+    line.HangUp();
+    EXPECT_TRUE(Pump([&] { return link.lost > 0; }));
+    EXPECT_EQ(OwnTurnNs(), usual) << "lost";
 }
 
 // Only our own access check's EACCES adds the group hint; a missing device
