@@ -7,6 +7,7 @@
 //   transfer_faults           the three lossy transfers, unpaced
 //   transfer_faults --probe   instead, a paced write to a radio slower than
 //                             the reply wait, with stray bytes and refusals
+//   transfer_faults --slow    the same without the stray bytes
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -115,6 +116,10 @@ int main(int argc, char** argv) {
     probe.ResendEvery = 50;
     if (argc > 1 && std::string(argv[1]) == "--probe")
         return RunOnce({"write, paced, 350 ms late, strays", 2, probe}) ? 0 : 1;
+    if (argc > 1 && std::string(argv[1]) == "--slow") {
+        probe.StrayAckEvery = 0;
+        return RunOnce({"write, paced, 350 ms late", 2, probe}) ? 0 : 1;
+    }
     bool ok = true;
     ok &= RunOnce({"read, every 30th reply lost        ", 1, lose30});
     ok &= RunOnce({"read, every 7th data reply garbled ", 1, garble7});

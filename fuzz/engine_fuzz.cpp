@@ -1,7 +1,8 @@
 // libFuzzer target over the transfer engine's handling of what comes back
 // from the line: a script of line faults (a frame or a reply lost, a reply
 // late, corrupted, doubled, early or after junk, a stray byte after a reply
-// or anywhere, END's reply late or refused, a stray after END's reply),
+// or anywhere, END's reply late or refused, a stray after END's reply, every
+// later reply late by up to the whole reply wait, frame by frame),
 // timer ticks, a lost port, answers to the questions and the quiet stop,
 // against the simulated radio on a fake line (paced at 9600 baud, or one
 // that carries bytes at once) and a fake clock, over memory that may hold
@@ -25,13 +26,14 @@
 // seventh write frame (bit 4), what follows the script (bits 5 and 6
 // both set: the transfer runs to its end on a clean line, every question
 // cancelled; otherwise the port is lost, which keeps three runs in four
-// short), and the operation set (bit 7: nineteen operations, and faults for
+// short), and the operation set (bit 7: twenty operations, and faults for
 // one frame add up; else the first eleven, the last fault set wins); then
 // pairs of bytes, an operation and its argument (operation 10 takes bytes
 // that follow as received bytes, operation 17 bytes that follow as memory).
 // Operations 17 (memory) and 18 (the kind of line) act before the transfer
 // starts, wherever they stand.
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -85,6 +87,9 @@ public:
 
     Faults next;
     EndFaults end;
+    // The radio's own time for every later frame, by the frame's number
+    // modulo 4: 0 to 300 ms, the whole reply wait.
+    std::array<int, 4> frameDelay{};
     // Bytes cross at once: the port reports no byte time (noByteTime) or
     // 9600 baud all the same.
     bool atOnce = false, noByteTime = false;
@@ -102,12 +107,14 @@ public:
     }
     bool IsOpen() const override { return open_; }
     void ClearInput() override {}
+    Bytes TakeInput() override { return {}; }
     double ByteTimeMs() const override { return noByteTime ? 0 : sim::SimRadio::WireMs(1); }
     bool Write(ByteView b) override {
         if (!open_) return false;
         const Faults f = next;
         next = Faults{};
         const double sent = loop_.now;
+        const int frameLate = frameDelay[frames_++ % frameDelay.size()];
         const double at = std::max(loop_.now, outFree_) + Wire(b.size());
         outFree_ = at;
         if (f.strayAt >= 0) {
@@ -124,7 +131,7 @@ public:
         double lastDue = at;
         for (std::size_t i = 0; i < replies.size(); ++i) {
             Bytes bytes = std::move(replies[i].bytes);
-            double late = replies[i].delayMs;
+            double late = replies[i].delayMs + frameLate;
             if (i == 0) {
                 if (f.dropReply) {
                     lost = true;
@@ -192,6 +199,7 @@ private:
     bool open_ = false;
     std::deque<Bytes> pending_;  // replies on their way, by delivery slot
     double outFree_ = 0, inFree_ = 0;
+    std::size_t frames_ = 0;
 };
 
 // Questions left open until the script answers them.
@@ -233,7 +241,7 @@ struct Op {
 std::vector<Op> ParseScript(const std::uint8_t* data, std::size_t size, bool extended) {
     std::vector<Op> ops;
     for (std::size_t i = 1; i + 1 < size; i += 2) {
-        Op o{extended ? data[i] % 19 : data[i] % 11, data[i + 1], {}};
+        Op o{extended ? data[i] % 20 : data[i] % 11, data[i + 1], {}};
         const std::size_t left = size - (i + 2);
         std::size_t n = 0;
         if (o.op == 10) n = std::min<std::size_t>(static_cast<std::size_t>(o.arg % 32), left);
@@ -370,6 +378,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 line.end.refused = arg & 1;
                 break;
             case 16: line.end.strayAfter = arg; break;  // a lone byte up to 381 ms after the next END's reply
+            case 19:  // every later frame's reply 0, 100, 200 or 300 ms late, by two bits of arg each
+                for (std::size_t k = 0; k < line.frameDelay.size(); ++k)
+                    line.frameDelay[k] = ((arg >> (2 * k)) & 3) * 100;
+                break;
             default: break;  // 17 and 18 acted before the transfer
         }
         invariants();

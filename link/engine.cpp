@@ -58,6 +58,13 @@ std::string UnconfirmedLine(const AppData& d, UnconfirmedBlocks blocks) {
     return text;
 }
 
+std::string WriteFailedLine(const AppData& d, UnconfirmedBlocks blocks, bool allConfirmed, bool partlyWritten) {
+    if (allConfirmed) return LangText(d, kAllConfirmedText);
+    std::string text = UnconfirmedLine(d, blocks);
+    if (partlyWritten) text += (text.empty() ? "" : "\n") + LangText(d, kPartlyWrittenText);
+    return text;
+}
+
 bool CheckRadioIdentity(const AppData& d, long commMode, std::vector<CommMessage>& refusals) {
     refusals.clear();
     const bool modelOK = IsModelMatch(d.CurModel, d.RadioModel, commMode);
@@ -145,14 +152,16 @@ void CommEngine::PortFailed() {
     FinishComm(false, EndReason::PortLost);
 }
 
-// Every send: empty the held bytes and the receive buffer, set the awaited
-// length, count the copy, note when a reply may begin to count, write, start
-// a fresh reply wait.
+// Every send: take the bytes waiting in the port and judge what is held
+// (it came before this frame), set the awaited length, count the copy, note
+// when a reply may begin to count, write, start a fresh reply wait.
 bool CommEngine::Send(const Bytes& frame, int replyLen, Await what) {
     d_.EchoLen = d_.NoEcho ? 0 : static_cast<Integer>(frame.size());
-    Drop(rx_.size());  // held and never taken: they answered nothing
-    rx_.clear();
-    heldEarly_ = 0;
+    if (p_.Port.IsOpen()) {
+        const Bytes waiting = p_.Port.TakeInput();
+        rx_.insert(rx_.end(), waiting.begin(), waiting.end());
+    }
+    JudgeHeldAtSend();
     // The 0x0A count and the copies belong to one frame: a repeat of the
     // same frame (after a time-out or a 0x0A) adds a copy, any other frame
     // starts again. What older frames still owe stays in the byte count.
@@ -181,7 +190,7 @@ bool CommEngine::Send(const Bytes& frame, int replyLen, Await what) {
     provenBy_ = byteMs > 0 && d_.EchoLen == 0
                     ? now + 0.9 * static_cast<double>(frame.size() + static_cast<std::size_t>(replyLen)) * byteMs
                     : kNever;
-    const bool ok = p_.Port.IsOpen() && (p_.Port.ClearInput(), p_.Port.Write(frame));
+    const bool ok = p_.Port.IsOpen() && p_.Port.Write(frame);
     if (!ok && commMode_ != CommModeSearch) {
         PortFailed();
         return false;
@@ -199,7 +208,7 @@ bool CommEngine::ProvesUnpaced(const Bytes& held, double now) const {
     if (owed_ != 1 || owedBytes_ != static_cast<long>(awaitLen_) || now >= provenBy_) return false;
     if (awaitLen_ < static_cast<std::size_t>(kProgramAckLen)) return false;
     std::size_t at = 0;
-    return FindReply(held, awaiting_, 0, at);
+    return FindReply(held, awaiting_, heldCounted_, at);
 }
 
 // ---- starting a transfer -------------------------------------------------------
@@ -237,7 +246,9 @@ void CommEngine::SetUpTransferAddresses() {
     proofAll_ = false;
     recheck_ = false;
     passDue_ = false;
-    writtenSincePass_ = false;
+    finalRead_ = false;
+    checkingShown_ = false;
+    proof_.assign(static_cast<std::size_t>(addr::LastBlock / kBlockSize + 1), BlockProof::NotSent);
     check_ = Check::None;
     checkRewrites_ = 0;
     passList_.clear();
@@ -249,6 +260,7 @@ void CommEngine::SetUpTransferAddresses() {
     awaitLen_ = 0;
     rx_.clear();
     heldEarly_ = 0;
+    heldCounted_ = 0;
     std::copy(d_.TestDataBuf.begin(), d_.TestDataBuf.begin() + 32, pendingTestData_.begin());
 }
 
@@ -268,7 +280,6 @@ bool CommEngine::OpenTransferPort() {
     const PortSettings s = TransferSettings();
     portDevice_ = s.Device;
     unpaced_ = false;  // judged again for every port session
-    paceMs_ = 0;
     const OpenResult r = s.Device.empty() ? OpenResult::Failed : p_.Port.Open(s);
     if (r != OpenResult::Ok) ShowOpenError(r);
     return r == OpenResult::Ok;
@@ -384,6 +395,7 @@ void CommEngine::SendTestDataReadRequest(int block) {
 
 void CommEngine::SendTestDataWriteBlock(int block) {
     testWriteBlock_ = block;
+    NoteWriteSent(16 * block);
     const ByteView data(d_.TestDataBuf.data() + 16 * block, static_cast<std::size_t>(d_.WriteBlockSize));
     Send(BuildWriteFrame(16 * block, data), kAckLen, Await::TestWriteAck);
 }
@@ -437,6 +449,7 @@ void CommEngine::ResendWriteBlock() {
 }
 
 void CommEngine::WriteBlockAt(long address) {
+    NoteWriteSent(address);
     const ByteView data(d_.CommData.data() + address, static_cast<std::size_t>(d_.WriteBlockSize));
     Send(BuildWriteFrame(static_cast<int>(address), data), kAckLen, Await::BlockAck);
 }
@@ -466,11 +479,16 @@ void CommEngine::SendBlockOrResume() {
 
 void CommEngine::SendEndCommand() { Send(BuildEndCommand(), kAckLen, Await::EndAck); }
 
-// Every block sent: END, unless a write owes its check pass first: after
-// bytes it could not place, or on a line whose timing proves nothing.
+// Every block sent: END once a write has proven every block it wrote.
+// Until then it reads back every block not yet proven (after bytes it could
+// not place, or on a line whose timing proves nothing), or else its last
+// block (the final read, which proves the acknowledgements before it).
 void CommEngine::EndTransferOK() {
-    if (commMode_ == CommModeWrite && writtenSincePass_ && (proofAll_ || !RuleOn())) {
-        StartPass();
+    if (commMode_ == CommModeWrite && !WriteProven()) {
+        if (proofAll_ || !RuleOn())
+            StartPass();
+        else
+            StartFinalRead();
         return;
     }
     commState_ = CommStateFinish;
@@ -576,7 +594,7 @@ void CommEngine::NextCommStep(int state) {
             SendTransferEntry();
             return;
         case CommStateFinish:
-            if (!FinishWithProof()) FinishComm(true, EndReason::Success);
+            FinishComm(true, EndReason::Success);
             return;
         default: return;
     }
@@ -596,6 +614,7 @@ void CommEngine::StopAll() {
     awaitLen_ = 0;
     rx_.clear();
     heldEarly_ = 0;
+    heldCounted_ = 0;
 }
 
 void CommEngine::FinishComm(bool result, EndReason why) {
@@ -622,11 +641,9 @@ void CommEngine::FinishComm(bool result, EndReason why) {
             Post(CommMsg::ReadOK);
             break;
         case CommModeWrite:
-            if (!result) {
-                std::string added = UnconfirmedLine(d_, Unconfirmed());
-                if (blockWritten_) added += (added.empty() ? "" : "\n") + LangText(d_, kPartlyWrittenText);
-                Post(CommMsg::WriteFailed, added);
-            } else
+            if (!result)
+                Post(CommMsg::WriteFailed, WriteFailedLine(d_, Unconfirmed(), WriteProven(), blockWritten_));
+            else
                 Post(CommMsg::WriteOK, testDataSkipped_ ? LangText(d_, kTestDataNotWrittenText) : std::string());
             break;
         case CommModeInfo:

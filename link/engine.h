@@ -31,35 +31,48 @@
 // searched for the awaited reply at every offset, since stray and junk bytes
 // may come before it, but a whole data frame that is not the awaited reply
 // is passed over as one frame and never searched inside: its tail and the
-// head of the next reply can look like a reply with other data.
+// head of the next reply can look like a reply with other data. A send
+// throws nothing away: bytes held or waiting in the port when a frame goes
+// out are taken and judged then (no reply to the new frame begins in them,
+// and a data frame whose head has come is passed over whole when its rest
+// follows).
 //
 // A bare 0x06 names no frame, so a write proves its blocks. The radio
 // answers each frame it hears with one reply, in order; an acknowledgement
 // is taken for the wrong frame only when a byte the radio did not send as
 // that reply (a stray, a doubled or early reply) takes its place, and from
-// there every 0x06 answers the frame before the one awaited while the count
-// of bytes stays one ahead: the shift always leaves a byte too many. The
+// there every 0x06 answers an earlier frame than the one awaited, with a
+// byte too many still to come for each byte that took a reply's place. The
 // engine counts the bytes its frames may still bring, and a reply that names
-// its frame settles the count (whatever the radio owed before it came
-// first). A write is in doubt after anything off the clean path: a frame
-// sent again, bytes it cannot place (more than its frames may bring, early,
-// junk, a reply that fits no test, a count that settles short), and at the
-// end any byte in END's wait besides its one 0x06, any byte in a quiet tail
-// after that 0x06 (twice the longest turnaround this line has shown, from
-// END going out, never past END's reply time-out: long enough for any reply
-// still owed), or END unanswered. A block acknowledged while another copy's
-// reply may still come is read back at once (the check read; a difference
-// writes it again and reads it again); any other doubt makes the write read
-// back every block it wrote, before END or, after it, back in programming
-// mode (the check pass). So a 2005 without a read-back cannot hide a shifted
-// acknowledgement: its byte too many would have come within END's wait or
-// tail, where nothing may come. The one shift without a byte too many is a
-// stray standing in exactly for the reply of a frame the radio never heard;
-// on a paced line it must come in that frame's reply window, and on a line
-// whose timing proves nothing (no byte time, or replies faster than the
-// wire) every write reads back every block before END. A block still
-// different after its tries ends the write as a failure (text 2007 and how
-// many blocks could not be confirmed), never as 2005.
+// its frame settles the count. A block acknowledged while another copy's
+// reply may still come (a frame sent again, bytes dropped in its wait or
+// still owed) is read back at once (the check read; a difference writes it
+// again and reads it again).
+//
+// A write's last exchange before END is a frame whose reply names its
+// block: the last block written, read back (the final read). The radio
+// answers in order, so every reply it still owed comes before that block's
+// data, the bytes too many of a shift with them: any byte in that wait
+// besides the awaited reply is a departure, and so is the block read back
+// different. A final read alone in its wait proves the acknowledgements
+// since the count was last settled, and the last block by its own content;
+// END then owes only its 0x06, and nothing in or after its wait can speak
+// for a block (END unanswered still ends well). No wait is guessed from the
+// line's pace. A departure, bytes the write could not place before (more
+// than its frames may bring, early, junk, a reply that fits no test, a count
+// that settles short), or a line whose timing proves nothing (no byte time,
+// or replies faster than the wire) make the write read back before END every
+// block it wrote that is not yet proven by its own content (the check pass).
+// A block read back equal after its last write stays proven: no later shift
+// can undo a reply that names its block. A block still different after its
+// tries ends the write as a failure (text 2007 with how many blocks could
+// not be confirmed), never as 2005.
+//
+// What no count can see is a stray making up exactly for the reply of a
+// frame the radio never heard. The final read catches it when the lost
+// frame is the last block's; on a line whose timing proves nothing every
+// block is read back; on a paced line a stray is taken for a reply only in
+// a frame's reply window, after the frame has crossed the wire.
 //
 // On a paced line a reply counts only once the frame it answers has crossed
 // the wire: no reply begins in bytes that arrive before the frame's wire
@@ -69,6 +82,7 @@
 // bytes complete well before it could have crossed the wire proves a line
 // that carries bytes at once; until then the rule holds.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -125,9 +139,11 @@ inline const LangTexts kPartlyWrittenText = {
     "Part of the data was already written: the radio may now hold a mix of old and new data.",
     "部分数据已写入：对讲机中的数据可能新旧混杂。"};
 
-// Blocks a write sent that it could not confirm when it ended: those it
-// could not read back (the radio fell silent, the port was lost) and those
-// whose last read back differed from the data written.
+// Blocks a write sent that it could not confirm when it ended, kept across
+// restarts: those not read back equal since their last write (the write
+// ended before it could read them or prove their acknowledgements, the
+// radio fell silent, the port was lost) and those whose last read back
+// differed from the data written.
 struct UnconfirmedBlocks {
     int Unread = 0;
     int Different = 0;
@@ -143,8 +159,18 @@ inline const LangTexts kDifferentBlocksText = {
     "",
     "block(s) could not be confirmed on the radio: read back, they differ from the data written.",
     "个数据块未能在对讲机上确认：读回的数据与写入的不同。"};
+// Added to text 2007 instead of the counts when every block of the write
+// was proven on the radio before the write failed (the port lost while END
+// waited, say).
+inline const LangTexts kAllConfirmedText = {
+    "",
+    "Every block was written and confirmed on the radio; only the end of the transfer failed.",
+    "所有数据块均已写入并在对讲机上确认，仅传输的结束步骤失败。"};
 // The lines for both counts (the unread first), "" when both are 0.
 std::string UnconfirmedLine(const AppData& d, UnconfirmedBlocks blocks);
+// The line added to text 2007: that every block was confirmed; else the
+// counts, then kPartlyWrittenText when the radio had taken a block.
+std::string WriteFailedLine(const AppData& d, UnconfirmedBlocks blocks, bool allConfirmed, bool partlyWritten);
 
 // ---- messages ----------------------------------------------------------------------
 
@@ -257,8 +283,13 @@ public:
     virtual void Close() = 0;
     virtual bool IsOpen() const = 0;
     // Empties the receive buffer. Bytes still waiting to be sent are kept:
-    // a frame is never dropped before it has left.
+    // a frame is never dropped before it has left. (The link test's clean
+    // start; the engine takes waiting bytes instead.)
     virtual void ClearInput() = 0;
+    // Takes, now, the bytes that have arrived and wait in the port (the
+    // system's buffer included), oldest first; they are not delivered as an
+    // event. The engine judges them before each frame it sends.
+    virtual Bytes TakeInput() = 0;
     virtual bool Write(ByteView bytes) = 0;  // false: the port failed
     // Milliseconds one byte takes at the line's settings; 0 when the
     // transport knows the line carries bytes at once. (The engine judges
@@ -398,23 +429,32 @@ public:
     bool Busy() const { return commMode_ != CommModeIdle; }
 
     // What the engine is waiting for right now. CheckData: the data frame
-    // of a check read (a written block read back). EndTail: the quiet
-    // stretch after a write's END has its 06, in which no byte may come.
+    // of a check read (a written block read back).
     enum class Await {
-        Nothing, ProgramAck, Ident, PassWord, TestData, TestWriteAck, BlockData, BlockAck, EndAck, CheckData,
-        EndTail
+        Nothing, ProgramAck, Ident, PassWord, TestData, TestWriteAck, BlockData, BlockAck, EndAck, CheckData
     };
     Await Awaiting() const { return awaiting_; }
     bool QuestionOpen() const { return question_ != Question::None; }
     bool WaitTimerOn() const { return timerOn_; }
     // Replies still owed by copies of the frame sent last.
     int RepliesOwed() const { return owed_; }
-    // A write's proof: a block read back at once (Block), or every block
-    // written read back before END (Pass).
+    // A write's proof: a block read back at once or as the write's last
+    // exchange (Block), or every block not yet proven read back before END
+    // (Pass).
     enum class Check { None, Block, Pass };
     Check Checking() const { return check_; }
+    // True while the check read is the write's final read of its last block.
+    bool FinalRead() const { return finalRead_; }
+    // What the write knows of a block it sends: NotSent; Sent (its frame
+    // went out, no 06 taken); Acked (a 06 taken, not proven); Differs (read
+    // back different, and not read back equal since); Proven (read back
+    // equal after its last write, or acknowledged before a clean final read).
+    enum class BlockProof : std::uint8_t { NotSent, Sent, Acked, Differs, Proven };
+    BlockProof ProofOf(long address) const;
+    // The counts of text 2007 if the write ended now.
+    UnconfirmedBlocks Unconfirmed() const;
     // True once this write has met bytes it could not place: it reads back
-    // every block before END.
+    // every block not yet proven before END.
     bool ProofDue() const { return proofAll_; }
     // True once this port session's replies have shown a line that carries
     // bytes at once: the wire-time rule is off.
@@ -440,6 +480,7 @@ private:
     void StoreReadBlock(ByteView reply);
     void SendEndCommand();
     void EndTransferOK();
+    bool WriteProven() const;
     void EndTransferRestart();
     void ResetCommRetries();
     void NextCommStep(int state);
@@ -492,25 +533,26 @@ private:
     void SendCheckRead();
     void OnCheckData(ByteView reply);
     void OnCheckTimeout();
-    bool FinishWithProof();
-    bool EndProofOwed() const;
-    void OnEndAck();
-    void StartEndTail();
-    void LeaveCleanPath();
-    void NotePace();
+    void StartFinalRead();
+    void FinalReadDone();
     void StartPass();
     void PassSend();
     void PassNext(bool differs);
     void PassDone();
     void WriteBlockAt(long address);
     std::vector<long> WrittenBlocks() const;
+    std::vector<long> UnprovenBlocks() const;
     const Byte* Written(long address) const;
-    UnconfirmedBlocks Unconfirmed() const;
+    BlockProof* ProofAt(long address);
+    void NoteWriteSent(long address);
+    void NoteAck(long address);
+    void ShowChecking(bool on);
     void ResumeProofAfterRestart();
     void TakeReplies();
     bool Fits(Await what, ByteView window) const;
     bool FindReply(const Bytes& buf, Await what, std::size_t from, std::size_t& at) const;
     void DropHeld(std::size_t n);
+    void JudgeHeldAtSend();
     bool RuleOn() const;
     bool ProvesUnpaced(const Bytes& held, double now) const;
     void CloseOpenQuestion();
@@ -533,12 +575,12 @@ private:
 
     Bytes rx_;
     std::size_t heldEarly_ = 0;  // leading bytes of rx_ from before acceptFrom_: no reply begins there
+    std::size_t heldCounted_ = 0;  // leading bytes of rx_ already counted when the frame was sent
     std::size_t awaitLen_ = 0;
     double acceptFrom_ = 0;      // clock time before which received bytes are dropped
     double sentAt_ = 0;          // clock time the frame was written last
     double provenBy_ = 0;        // a whole reply before this proves an unpaced line
     bool unpaced_ = false;       // proven for this port session
-    double paceMs_ = 0;          // the radio's longest turnaround on this port session
     int owed_ = 0;               // replies owed by copies of the frame sent last
     int copies_ = 0;             // copies of the frame sent last
     bool frameDirty_ = false;    // bytes were dropped while the frame sent last awaited its reply
@@ -548,7 +590,9 @@ private:
     bool proofAll_ = false;      // bytes that could not be placed: the check pass is due
     bool recheck_ = false;       // the next image block acknowledged is read back
     bool passDue_ = false;       // the next block step (after a restart) is the check pass
-    bool writtenSincePass_ = false;  // a block was acknowledged after the last check pass
+    bool finalRead_ = false;     // the check read is the write's final read
+    bool checkingShown_ = false;  // the progress dialog says the data written is being checked
+    std::vector<BlockProof> proof_;  // by block (address / 16), for the blocks this write sends
     bool ackedSinceSettle_ = false;  // a block was acknowledged after the count was last settled
     Check check_ = Check::None;
     long checkAddress_ = -1;     // the block the check read asks for

@@ -1,8 +1,8 @@
-// A write's proof: the count of the bytes the radio may still send, the
-// check read of a block acknowledged in doubt, and the check pass that
-// reads back every block written before END (see engine.h).
+// A write's proof: the count of the bytes the radio may still send, what
+// the write knows of each block it sends, the check read of a block
+// acknowledged in doubt, the final read of the last block before END, and
+// the check pass that reads back every block not yet proven (see engine.h).
 #include <algorithm>
-#include <cmath>
 
 #include "link/engine.h"
 #include "link/image.h"
@@ -22,11 +22,15 @@ void CommEngine::Spend(std::size_t bytes) {
 }
 
 // Bytes dropped unused: counted as above, and the frame awaited no longer
-// got its reply alone on the line.
+// got its reply alone on the line. In the final read's wait nothing may come
+// but its reply and what earlier frames still owe: a byte beyond that is a
+// departure even when the reply never comes.
 void CommEngine::Drop(std::size_t bytes) {
     if (bytes == 0) return;
     frameDirty_ = true;
     Spend(bytes);
+    if (finalRead_ && awaiting_ == Await::CheckData && owed_ > 0 && owedBytes_ < static_cast<long>(awaitLen_))
+        proofAll_ = true;
 }
 
 // A reply that names its frame has come: the radio answers in order, so
@@ -40,18 +44,71 @@ void CommEngine::Settled() {
     ackedSinceSettle_ = false;
 }
 
+// ---- what the write knows of each block ----
+
+// The entry of a block; null outside the image (never a block sent).
+CommEngine::BlockProof* CommEngine::ProofAt(long address) {
+    const long i = address / kBlockSize;
+    if (address < 0 || i >= static_cast<long>(proof_.size())) return nullptr;
+    return &proof_[static_cast<std::size_t>(i)];
+}
+
+CommEngine::BlockProof CommEngine::ProofOf(long address) const {
+    const long i = address / kBlockSize;
+    if (address < 0 || i >= static_cast<long>(proof_.size())) return BlockProof::NotSent;
+    return proof_[static_cast<std::size_t>(i)];
+}
+
+// A block's frame goes out: whatever was proven of it no longer holds. A
+// block read back different stays so until it is read back equal. Outside
+// the check pass, the progress dialog no longer says it is checking.
+void CommEngine::NoteWriteSent(long address) {
+    if (BlockProof* p = ProofAt(address); p && *p != BlockProof::Differs) *p = BlockProof::Sent;
+    if (check_ != Check::Pass) ShowChecking(false);
+}
+
+void CommEngine::NoteAck(long address) {
+    if (BlockProof* p = ProofAt(address); p && *p == BlockProof::Sent) *p = BlockProof::Acked;
+}
+
+void CommEngine::ShowChecking(bool on) {
+    if (checkingShown_ == on) return;
+    checkingShown_ = on;
+    if (p_.Progress) p_.Progress->SetProgressChecking(on);
+}
+
+// Every block of the write proven on the radio.
+bool CommEngine::WriteProven() const {
+    const std::vector<long> blocks = WrittenBlocks();
+    return std::all_of(blocks.begin(), blocks.end(),
+                       [this](long a) { return ProofOf(a) == BlockProof::Proven; });
+}
+
+// Blocks sent and not proven: read back different since, or never read
+// back equal after their last write.
+UnconfirmedBlocks CommEngine::Unconfirmed() const {
+    UnconfirmedBlocks n;
+    for (const BlockProof p : proof_) {
+        if (p == BlockProof::Differs) ++n.Different;
+        if (p == BlockProof::Sent || p == BlockProof::Acked) ++n.Unread;
+    }
+    return n;
+}
+
 // 0x06 to a written block (image, test data, or a block the pass writes
 // again).
 void CommEngine::OnBlockAck() {
     blockWritten_ = true;
     ackedSinceSettle_ = true;
+    NoteAck(awaiting_ == Await::TestWriteAck ? 16L * testWriteBlock_
+            : check_ == Check::Pass          ? checkAddress_
+                                             : commAddress_);
     // Whatever came with the reply counts before the block does.
     DropHeld(rx_.size());
     if (check_ == Check::Pass) {
         PassNext(false);
         return;
     }
-    writtenSincePass_ = true;
     // Not the one reply of a frame sent once, alone on the line, with
     // nothing else owed: the 06 may be another frame's or a stray.
     const bool doubt = frameDirty_ || owedBytes_ > 0 || copies_ > 1 || recheck_;
@@ -91,6 +148,7 @@ const Byte* CommEngine::Written(long address) const {
 void CommEngine::OnCheckData(ByteView reply) {
     TimerOff();
     const bool same = std::equal(reply.begin() + 4, reply.begin() + 4 + d_.ReadBlockSize, Written(checkAddress_));
+    if (BlockProof* p = ProofAt(checkAddress_)) *p = same ? BlockProof::Proven : BlockProof::Differs;
     if (check_ == Check::Pass) {
         PassNext(!same);
         return;
@@ -98,9 +156,15 @@ void CommEngine::OnCheckData(ByteView reply) {
     if (same) {
         check_ = Check::None;
         checkRewrites_ = 0;
-        NextCommStep(-1);
+        if (finalRead_)
+            FinalReadDone();
+        else
+            NextCommStep(-1);
         return;
     }
+    // The last block was taken on an acknowledgement that looked clean: the
+    // line's acknowledgements prove nothing for this write.
+    if (finalRead_) proofAll_ = true;
     if (++checkRewrites_ > kFrameTries) {
         TriesUsedUp(false);  // the block cannot be confirmed
         return;
@@ -121,9 +185,32 @@ void CommEngine::OnCheckTimeout() {
     TriesUsedUp(false);
 }
 
+// ---- the final read ----
+
+// The write's last exchange before END: its last block read back, with
+// CommAddress on that block again so that a block found different is
+// written again like any other.
+void CommEngine::StartFinalRead() {
+    const std::vector<long> blocks = WrittenBlocks();
+    finalRead_ = true;
+    commAddress_ = blocks.back();
+    CheckBlock();
+}
+
+// The last block read back equal. Alone in its wait, with the count
+// settled exactly, the read proves every acknowledgement before it.
+void CommEngine::FinalReadDone() {
+    finalRead_ = false;
+    if (!proofAll_)
+        for (BlockProof& p : proof_)
+            if (p == BlockProof::Acked) p = BlockProof::Proven;
+    commAddress_ = SkipUnusedAddress(d_, commAddress_ + d_.WriteBlockSize);  // past the last block again
+    EndTransferOK();
+}
+
 // ---- the check pass ----
 
-// Every block the write sent, in the order it sent them: the test-data
+// Every block the write sends, in the order it sends them: the test-data
 // blocks of a factory write, then the image blocks the skip list keeps.
 std::vector<long> CommEngine::WrittenBlocks() const {
     std::vector<long> blocks;
@@ -137,11 +224,17 @@ std::vector<long> CommEngine::WrittenBlocks() const {
     return blocks;
 }
 
+std::vector<long> CommEngine::UnprovenBlocks() const {
+    std::vector<long> blocks = WrittenBlocks();
+    std::erase_if(blocks, [this](long a) { return ProofOf(a) == BlockProof::Proven; });
+    return blocks;
+}
+
 void CommEngine::StartPass() {
     passDue_ = false;
-    proofAll_ = false;  // from here the pass itself proves every block
+    finalRead_ = false;
     check_ = Check::Pass;
-    passList_ = WrittenBlocks();
+    passList_ = UnprovenBlocks();
     passAt_ = 0;
     passRewriting_ = false;
     passRound_ = 0;
@@ -151,10 +244,8 @@ void CommEngine::StartPass() {
     d_.BlocksDone = 0;
     d_.BlocksTotal = static_cast<Integer>(passList_.size());
     d_.ProgressPercent = 0;
-    if (p_.Progress) {
-        p_.Progress->SetProgressChecking(true);
-        p_.Progress->SetProgressValue(0);
-    }
+    ShowChecking(true);
+    if (p_.Progress) p_.Progress->SetProgressValue(0);
     if (passList_.empty()) {
         PassDone();
         return;
@@ -207,102 +298,25 @@ void CommEngine::PassNext(bool differs) {
     PassSend();
 }
 
+// Every block of the pass read back equal: END follows.
 void CommEngine::PassDone() {
     check_ = Check::None;
     proofAll_ = false;
-    writtenSincePass_ = false;
     passList_.clear();
     EndTransferOK();
 }
 
-// END has its answer, or none: a write whose last blocks met bytes it
-// could not place goes back into programming mode for its check pass. True
-// when it does.
-bool CommEngine::FinishWithProof() {
-    if (commMode_ != CommModeWrite || !proofAll_ || !writtenSincePass_) return false;
-    passDue_ = true;
-    ResetCommRetries();
-    SendTransferEntry();
-    return true;
-}
-
-// ---- the end of a write ----
-
-// The final END of a write with blocks acknowledged since its last check
-// pass: only a clean end proves those acknowledgements.
-bool CommEngine::EndProofOwed() const {
-    return commMode_ == CommModeWrite && commState_ == CommStateFinish && writtenSincePass_;
-}
-
-// END's 06 alone in its wait: the line must then stay quiet for the tail.
-// Anything else in the wait leaves the clean path.
-void CommEngine::OnEndAck() {
-    if (frameDirty_) {
-        LeaveCleanPath();
-        return;
-    }
-    StartEndTail();
-}
-
-// The quiet tail: any reply the line still owes comes within the radio's
-// turnaround of END reaching it; twice the longest turnaround measured on
-// this line after END went out, never past END's own reply time-out.
-void CommEngine::StartEndTail() {
-    const double byteMs = RuleOn() ? p_.Port.ByteTimeMs() : 0;
-    const double wire = byteMs * static_cast<double>(lastFrame_.size() + awaitLen_);
-    const double quietUntil = sentAt_ + std::min<double>(kReplyTimeoutMs, wire + 2 * paceMs_);
-    const double left = quietUntil - p_.Timer.NowMs();
-    if (left <= 0) {
-        Advance();
-        return;
-    }
-    TimerOff();
-    awaiting_ = Await::EndTail;
-    awaitLen_ = 0;
-    TimerOn(static_cast<int>(std::ceil(left)));
-}
-
-// A departure from the clean end (a byte in END's wait besides its 06, a
-// byte in the tail, END unanswered): the write goes back into programming
-// mode and reads back every block it wrote.
-void CommEngine::LeaveCleanPath() {
-    TimerOff();
-    proofAll_ = true;
-    if (!FinishWithProof()) FinishComm(true, EndReason::Success);  // nothing left to prove
-}
-
-// Blocks written that the write could not confirm, for text 2007. A block
-// counts as different when its last read back differed (it may have been
-// written again since, unconfirmed), as unread when it was never read back:
-// the radio falling silent halfway through the pass leaves the blocks it
-// would have read unknown, not wrong.
-UnconfirmedBlocks CommEngine::Unconfirmed() const {
-    switch (check_) {
-        case Check::Block:
-            return checkRewrites_ > 0 ? UnconfirmedBlocks{0, 1} : UnconfirmedBlocks{1, 0};
-        case Check::Pass: {
-            // From the second round on, the pass's list holds blocks that
-            // read back different in the round before.
-            const std::size_t left = passRewriting_ ? passList_.size() : passList_.size() - passAt_;
-            const std::size_t known = differing_.size() + unfixable_.size();
-            if (passRound_ == 0) return {static_cast<int>(left), static_cast<int>(known)};
-            return {0, static_cast<int>(left + known)};
-        }
-        case Check::None: break;
-    }
-    return {};
-}
-
 // Retry after the tries of a check ran out: the block is written and read
-// back again, or the pass starts again once programming mode is entered
-// (after the factory part again, when a test-data block differed).
+// back again, or the pass starts again over what is still unproven once
+// programming mode is entered (after the factory part again, when a
+// test-data block differed). What was proven stays proven.
 void CommEngine::ResumeProofAfterRestart() {
     if (check_ == Check::Block) {
         recheck_ = true;
         checkRewrites_ = 0;
     } else if (check_ == Check::Pass) {
         passDue_ = true;
-        if (!unfixable_.empty()) testDataDone_ = false;
+        if (ProofOf(0x0000) == BlockProof::Differs || ProofOf(0x0010) == BlockProof::Differs) testDataDone_ = false;
     }
     check_ = Check::None;
 }

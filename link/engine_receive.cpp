@@ -17,14 +17,6 @@ namespace rp {
 
 void CommEngine::OnBytesReceived(ByteView bytes) {
     if (commMode_ == CommModeIdle || inHandler_) return;
-    if (awaiting_ == Await::EndTail) {
-        // No frame of the clean path owes these bytes.
-        Drop(bytes.size());
-        inHandler_ = true;
-        LeaveCleanPath();
-        inHandler_ = false;
-        return;
-    }
     if (question_ != Question::None || awaitLen_ == 0) {
         Drop(bytes.size());
         return;
@@ -46,18 +38,21 @@ void CommEngine::OnBytesReceived(ByteView bytes) {
     } else if (!unpaced_ && ProvesUnpaced(rx_, now)) {
         unpaced_ = true;
     }
-    if (unpaced_) heldEarly_ = 0;
+    if (unpaced_) heldEarly_ = heldCounted_;  // what came before the frame never begins its reply
     inHandler_ = true;
     TakeReplies();
     inHandler_ = false;
 }
 
-// Drops the first n bytes held.
+// Drops the first n bytes held; those counted when the frame went out are
+// not counted again.
 void CommEngine::DropHeld(std::size_t n) {
     n = std::min(n, rx_.size());
-    Drop(n);
+    const std::size_t counted = std::min(n, heldCounted_);
+    Drop(n - counted);
     rx_.erase(rx_.begin(), rx_.begin() + static_cast<std::ptrdiff_t>(n));
     heldEarly_ -= std::min(heldEarly_, n);
+    heldCounted_ -= counted;
 }
 
 // Whether a window of the awaited length is a whole reply of this kind
@@ -74,7 +69,6 @@ bool CommEngine::Fits(Await what, ByteView r) const {
         case Await::TestWriteAck: return IsAckReply(r) || IsResendReply(r);
         case Await::EndAck: return IsAckReply(r);
         case Await::CheckData: return IsReadBlockReply(r, static_cast<int>(checkAddress_), d_.ReadBlockSize);
-        case Await::EndTail:
         case Await::Nothing: return false;
     }
     return false;
@@ -84,6 +78,38 @@ bool CommEngine::Fits(Await what, ByteView r) const {
 static bool DataFrameAt(const Bytes& buf, std::size_t k) {
     return k + kDataFrameLen <= buf.size() && buf[k] == 'W' &&
            IsDataFrame(ByteView(buf).subspan(k, kDataFrameLen));
+}
+
+// The head of a data frame whose rest has not come yet may begin at buf[k]:
+// "W", and LEN once it has come.
+static bool DataFrameHeadAt(const Bytes& buf, std::size_t k) {
+    return k + kDataFrameLen > buf.size() && buf[k] == 'W' && (k + 3 >= buf.size() || buf[k + 3] == kBlockSize);
+}
+
+// A frame is about to go out: everything held came before it (the bytes
+// waiting in the port just taken among them), so no reply to it begins
+// there. Whole data frames are passed over, and so is everything else, up
+// to a place where a data frame may have begun whose rest is still to come:
+// from there the bytes are kept, so that the frame is passed over whole when
+// its rest follows, however the send cut it. All are counted now, before
+// the new frame's own bytes; only those dropped here make the frame sent
+// last dirty.
+void CommEngine::JudgeHeldAtSend() {
+    std::size_t keepFrom = rx_.size();
+    for (std::size_t k = 0; k < rx_.size();) {
+        if (DataFrameAt(rx_, k)) {
+            k += kDataFrameLen;
+        } else if (DataFrameHeadAt(rx_, k)) {
+            keepFrom = k;
+            break;
+        } else {
+            ++k;
+        }
+    }
+    DropHeld(keepFrom);
+    Spend(rx_.size() - heldCounted_);
+    heldCounted_ = rx_.size();
+    heldEarly_ = rx_.size();
 }
 
 // The first whole reply in buf that begins at `from` or later: what comes
@@ -129,13 +155,13 @@ void CommEngine::TakeReplies() {
             DropHeld(at);  // keep only what may still begin a reply or a whole frame
             return;
         }
-        const auto from = rx_.begin() + static_cast<std::ptrdiff_t>(at);
-        const Bytes reply(from, from + static_cast<std::ptrdiff_t>(awaitLen_));
-        rx_.erase(rx_.begin(), from + static_cast<std::ptrdiff_t>(awaitLen_));
+        DropHeld(at);  // what came before it answered nothing
+        const auto end = rx_.begin() + static_cast<std::ptrdiff_t>(awaitLen_);
+        const Bytes reply(rx_.begin(), end);
+        rx_.erase(rx_.begin(), end);
         heldEarly_ = 0;
-        Drop(at);  // what came before it answered nothing
+        heldCounted_ = 0;
         Spend(awaitLen_);
-        NotePace();
         if (owed_ > 0) --owed_;
         const std::size_t echo = std::min<std::size_t>(static_cast<std::size_t>(std::max<int>(d_.EchoLen, 0)),
                                                        reply.size());
@@ -211,12 +237,8 @@ void CommEngine::MSComm1_OnComm(ByteView r) {
             return;
         case Await::EndAck:
             if (IsAckReply(r)) {
-                // Whatever came with it counts before the write may end.
-                DropHeld(rx_.size());
-                if (EndProofOwed())
-                    OnEndAck();
-                else
-                    Advance();
+                DropHeld(rx_.size());  // counted; after the final read nothing can speak for a block
+                Advance();
             }
             return;
         case Await::CheckData:
@@ -225,19 +247,8 @@ void CommEngine::MSComm1_OnComm(ByteView r) {
                 OnCheckData(r);
             }
             return;
-        case Await::EndTail:
         case Await::Nothing: return;
     }
-}
-
-// The radio's turnaround for the frame sent last, when its one copy got
-// this reply: the longest on this port session sets the quiet tail after
-// END.
-void CommEngine::NotePace() {
-    if (copies_ != 1) return;
-    const double byteMs = RuleOn() ? p_.Port.ByteTimeMs() : 0;
-    const double wire = byteMs * static_cast<double>(lastFrame_.size() + awaitLen_);
-    paceMs_ = std::max(paceMs_, p_.Timer.NowMs() - sentAt_ - wire);
 }
 
 // The frame has its answer: on with the transfer at once. Late replies of
@@ -336,10 +347,6 @@ void CommEngine::WaitTimer_Timer() {
         return;
     }
     if (!IsTransferMode(commMode_)) return;
-    if (awaiting_ == Await::EndTail) {
-        Advance();  // the line stayed quiet: the write has ended well
-        return;
-    }
     if (check_ != Check::None) {
         OnCheckTimeout();
         return;
@@ -382,12 +389,9 @@ void CommEngine::WaitTimer_Timer() {
             NextCommStep(-1);
             return;
         case CommStateFinish:
-            // An unanswered final END still ends well, unless the write has
-            // acknowledgements still to prove.
-            if (EndProofOwed())
-                LeaveCleanPath();
-            else
-                FinishComm(true, EndReason::Success);
+            // An unanswered final END still ends well: a write has proven
+            // every block before it.
+            FinishComm(true, EndReason::Success);
             return;
         default: return;
     }

@@ -126,6 +126,28 @@ void QtSerialTransport::ClearInput() {
     port_.readAll();  // and whatever Qt already holds
 }
 
+// What Qt already holds, then what the system holds, read from the
+// non-blocking descriptor at once. QSerialPort may later find nothing to
+// read and stop reading; OnError switches reading on again.
+Bytes QtSerialTransport::TakeInput() {
+    Bytes out;
+    if (!port_.isOpen()) return out;
+    const QByteArray held = port_.readAll();
+    out.assign(held.begin(), held.end());
+    const int fd = port_.handle();
+    char buf[512];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n > 0) {
+            out.insert(out.end(), buf, buf + n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        break;  // nothing more now (EAGAIN), or an error the next read reports
+    }
+    return out;
+}
+
 double QtSerialTransport::ByteTimeMs() const {
     return port_.isOpen() ? byteMs_ : 0;
 }

@@ -25,6 +25,7 @@ public:
     void Close() override;
     bool IsOpen() const override;
     void ClearInput() override;
+    Bytes TakeInput() override;
     bool Write(ByteView bytes) override;
     // The byte time of the line's settings (start bit, 8 data bits, the stop
     // bits), whatever the device: a pseudo-terminal may have a paced line at

@@ -115,57 +115,68 @@ TEST(EngineOwedReplies, StrayByteInTheSameReadAsAReplyCostsNothing) {
     EXPECT_TRUE(ImageHoldsTheRadio(rig, memory));
 }
 
-// The first reply to R0100 comes 350 ms late on a paced line: R0100 goes
+// The first reply to R0800 comes 350 ms late on a paced line: R0800 goes
 // out again, and its second reply, a whole stale frame, comes just before
-// the reply to R0110 (whole, or byte by byte across R0110 going out). The
-// stale frame is passed over whole, never searched: the window 16 bytes into
-// it is not taken for R0110's reply. On a read, and on the check pass of a
-// write (sent back to it by END's late reply), which then finds nothing
-// different and writes W0110 once.
+// the reply to R0810. The memory holds the head of a reply for 0x0810 at
+// the end of 0x0800 and a matching sum and 06 in 0x0810, so 16 bytes into
+// the stale frame begins a whole reply for R0810 with other data. The
+// program takes from 0 to 23 ms to send R0810 after the first reply, so
+// that the stale frame's head has come up to any of its bytes and waits in
+// the port when R0810 goes out; the bytes come whole or one by one. The
+// stale frame is passed over whole and never searched. On a read, and on
+// the check pass of a write (set off by a stray in its final read's wait),
+// which finds nothing different and writes W0810 once.
 TEST(EngineStaleFrames, AStaleDataFrameIsNeverSearchedForAReply) {
-    struct Case {
-        const char* name;
-        long mode;
-        bool byteByByte;
-    } cases[] = {{"Read", CommModeRead, false},
-                 {"ReadByteByByte", CommModeRead, true},
-                 {"WriteCheck", CommModeWrite, false},
-                 {"WriteCheckByteByByte", CommModeWrite, true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EngineRig rig;
-        rig.radio.FillPattern(12);
-        rig.radio.SetPassWord("");
-        rig.port.paced = true;
-        rig.port.byteByByte = c.byteByByte;
-        rig.port.replyDelay = [](const Bytes& f, int copy) {
-            const std::string name = TraceName(f);
-            return copy == 1 && name == "R0100" ? 350.0 : copy == 1 && name == "END" ? 400.0 : 0.0;
-        };
-        if (c.mode == CommModeRead) {
-            test::BaitTheNextBlock(rig.radio.Memory, 0x0100);
-            Bytes both = BuildWriteFrame(0x0100, ByteView(rig.radio.Memory.data() + 0x0100, kBlockSize));
-            const Bytes next = BuildWriteFrame(0x0110, ByteView(rig.radio.Memory.data() + 0x0110, kBlockSize));
-            both.insert(both.end(), next.begin(), next.end());
-            ASSERT_TRUE(IsReadBlockReply(ByteView(both).subspan(16, kDataFrameLen), 0x0110));  // the false reply
-            const auto memory = rig.radio.Memory;
-            ASSERT_TRUE(rig.engine.StartRead());
-            ASSERT_TRUE(rig.Finish());
-            ASSERT_EQ(rig.messages.Keys(), std::vector<CommMsg>{CommMsg::ReadOK});
-            EXPECT_TRUE(ImageHoldsTheRadio(rig, memory));
-        } else {
-            ASSERT_TRUE(rig.engine.StartWrite());
-            ASSERT_EQ(SkipUnusedAddress(rig.d, 0x0100), 0x0100);
-            ASSERT_EQ(SkipUnusedAddress(rig.d, 0x0110), 0x0110);
-            test::BaitTheNextBlock(rig.d.CommData, 0x0100);
-            ASSERT_TRUE(rig.Finish());
-            ASSERT_EQ(rig.messages.Keys(), std::vector<CommMsg>{CommMsg::WriteOK});
-            EXPECT_TRUE(RadioHoldsTheImage(rig));
-            EXPECT_EQ(Sent(rig.port, "W0110"), 1);
-        }
-        EXPECT_EQ(Sent(rig.port, "R0100"), 2);
-        EXPECT_EQ(Sent(rig.port, "R0110"), 1);
-    }
+    std::vector<double> lags = {0, 2, 7, 20};
+    for (int k = 0; k <= kDataFrameLen; ++k) lags.push_back(sim::SimRadio::WireMs(static_cast<std::size_t>(k)) + 0.5);
+    for (const long mode : {CommModeRead, CommModeWrite})
+        for (const bool byteByByte : {false, true})
+            for (const double lag : lags) {
+                SCOPED_TRACE(testing::Message() << (mode == CommModeRead ? "read" : "write check")
+                                                << (byteByByte ? " byte by byte" : " whole") << " lag " << lag);
+                EngineRig rig;
+                rig.radio.FillPattern(12);
+                rig.radio.SetPassWord("");
+                rig.port.paced = true;
+                rig.port.byteByByte = byteByByte;
+                rig.port.sendLagMs = lag;
+                rig.port.replyDelay = [](const Bytes& f, int copy) {
+                    return copy == 1 && TraceName(f) == "R0800" ? 350.0 : 0.0;
+                };
+                if (mode == CommModeRead) {
+                    test::BaitTheNextBlock(rig.radio.Memory, 0x0800);
+                    Bytes both = BuildWriteFrame(0x0800, ByteView(rig.radio.Memory.data() + 0x0800, kBlockSize));
+                    const Bytes next = BuildWriteFrame(0x0810, ByteView(rig.radio.Memory.data() + 0x0810, kBlockSize));
+                    both.insert(both.end(), next.begin(), next.end());
+                    ASSERT_TRUE(IsReadBlockReply(ByteView(both).subspan(16, kDataFrameLen), 0x0810));  // the false reply
+                    const auto memory = rig.radio.Memory;
+                    ASSERT_TRUE(rig.engine.StartRead());
+                    ASSERT_TRUE(rig.Finish());
+                    ASSERT_EQ(rig.messages.Keys(), std::vector<CommMsg>{CommMsg::ReadOK});
+                    EXPECT_TRUE(ImageHoldsTheRadio(rig, memory));
+                } else {
+                    ASSERT_TRUE(rig.engine.StartWrite());
+                    ASSERT_EQ(SkipUnusedAddress(rig.d, 0x0800), 0x0800);
+                    ASSERT_EQ(SkipUnusedAddress(rig.d, 0x0810), 0x0810);
+                    test::BaitTheNextBlock(rig.d.CommData, 0x0800);
+                    auto& r = rig;
+                    auto once = std::make_shared<bool>(false);
+                    rig.port.swallow = [&r, once](const Bytes&) {
+                        if (!*once && r.engine.FinalRead()) {
+                            *once = true;
+                            r.loop.After(2, [&r] { r.engine.OnBytesReceived(Bytes{AckByte}); });
+                        }
+                        return false;
+                    };
+                    ASSERT_TRUE(rig.Finish());
+                    ASSERT_EQ(rig.messages.Keys(), std::vector<CommMsg>{CommMsg::WriteOK});
+                    EXPECT_TRUE(RadioHoldsTheImage(rig));
+                    EXPECT_EQ(Sent(rig.port, "W0810"), 1);
+                }
+                EXPECT_EQ(Sent(rig.port, "R0800"), 2);
+                EXPECT_EQ(Sent(rig.port, "R0810"), 1);
+                EXPECT_GT(rig.port.inputTakes, 0);
+            }
 }
 
 // The line's pace comes from its replies. A line that says it runs at 9600

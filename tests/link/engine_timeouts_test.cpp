@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,14 @@ using test::RadioHoldsTheImage;
 using test::SwallowFirst;
 using test::Trace;
 using test::TraceName;
+
+// How many blocks the write sent at least one frame for.
+int DistinctWrites(const test::SimTransport& port) {
+    std::set<std::string> w;
+    for (const std::string& f : Trace(port))
+        if (f[0] == 'W') w.insert(f);
+    return static_cast<int>(w.size());
+}
 
 // Exact step sequences for the cases where the timing matters.
 
@@ -159,7 +168,7 @@ TEST(EngineTimeouts, MissingWriteBlockCancelLeavesRadioPartlyWritten) {
 }
 
 // Text 2007 says the radio may hold a mix once it has taken a block, and
-// only then.
+// only then, after how many blocks it sent and could not confirm.
 TEST(EngineTimeouts, FailedWriteSaysWhetherBlocksWereWritten) {
     struct Case {
         const char* name;
@@ -184,9 +193,11 @@ TEST(EngineTimeouts, FailedWriteSaysWhetherBlocksWereWritten) {
         ASSERT_EQ(rig.messages.posted.size(), 1u);
         const CommMessage& m = rig.messages.posted[0];
         EXPECT_EQ(m.Key, CommMsg::WriteFailed);
-        EXPECT_EQ(m.AddedLine, c.partly ? kPartlyWrittenText[1] : std::string());
-        EXPECT_EQ(CommMessageText(rig.d, m),
-                  c.partly ? "T2007\n" + kPartlyWrittenText[1] : std::string("T2007"));
+        const std::string line = c.partly ? std::to_string(DistinctWrites(rig.port)) + " " + kUnreadBlocksText[1] +
+                                                "\n" + kPartlyWrittenText[1]
+                                          : std::string();
+        EXPECT_EQ(m.AddedLine, line);
+        EXPECT_EQ(CommMessageText(rig.d, m), c.partly ? "T2007\n" + line : std::string("T2007"));
     }
 }
 
@@ -299,7 +310,7 @@ TEST(EngineReplies, BlockInDoubtIsReadBackAndAPortLostThereEndsTheWrite) {
             EXPECT_EQ(rig.port.sent.size(), sent);
             EXPECT_EQ(rig.messages.Keys(), (std::vector<CommMsg>{CommMsg::PortError, CommMsg::WriteFailed}));
             EXPECT_EQ(rig.messages.posted.back().AddedLine,
-                      "1 " + kUnreadBlocksText[1] + "\n" + kPartlyWrittenText[1]);
+                      "3 " + kUnreadBlocksText[1] + "\n" + kPartlyWrittenText[1]);  // W0100 to W0120
             EXPECT_EQ(rig.events.ended,
                       std::vector<TransferEnd>{(TransferEnd{CommModeWrite, false, EndReason::PortLost})});
             EXPECT_FALSE(rig.port.IsOpen());

@@ -110,6 +110,8 @@ public:
     // A lone 06 this many ms after the reply to the n-th frame written
     // (1-based; after the frame itself when it got no reply).
     std::map<int, double> strayAfter;
+    // A lone 06 this many ms after the n-th frame was written (1-based).
+    std::map<int, double> strayAfterSend;
     // Every arrival of bytes, when logArrivals is set: when, what, how many
     // frames had been written, and whether the engine got it (false: the
     // port had been closed since the bytes set out).
@@ -121,6 +123,11 @@ public:
     };
     bool logArrivals = false;
     std::vector<Arrival> arrivals;
+    // The program's time between the event that makes it send and the frame
+    // going out: bytes that arrive meanwhile wait in the port, and the
+    // engine takes them as it sends (TakeInput moves the clock on by this).
+    double sendLagMs = 0;
+    int inputTakes = 0;
 
     bool open = false;
     int opens = 0, closes = 0, writes = 0;
@@ -154,6 +161,26 @@ public:
     }
     bool IsOpen() const override { return open; }
     void ClearInput() override { ++inputClears; }
+    Bytes TakeInput() override {
+        ++inputTakes;
+        loop.now += sendLagMs;
+        std::vector<std::pair<std::pair<double, std::uint64_t>, Bytes>> due;
+        for (auto it = pending_.begin(); it != pending_.end();) {
+            if (it->second.at <= loop.now && it->second.session == session) {
+                due.push_back({{it->second.at, it->first}, std::move(it->second.bytes)});
+                it = pending_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        std::sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        Bytes out;
+        for (auto& [when, bytes] : due) {
+            if (logArrivals) arrivals.push_back({when.first, bytes, sent.size(), true});
+            out.insert(out.end(), bytes.begin(), bytes.end());
+        }
+        return out;
+    }
     double ByteTimeMs() const override { return paced || reportsByteTime ? sim::SimRadio::WireMs(1) : 0; }
     std::string FailureReason() const override { return reason; }
     bool Write(ByteView b) override {
@@ -161,6 +188,8 @@ public:
         if (!open) return false;
         if (failWriteAt == writes) return false;
         sent.emplace_back(b.begin(), b.end());
+        if (const auto it = strayAfterSend.find(static_cast<int>(sent.size())); it != strayAfterSend.end())
+            Deliver(loop.now + it->second, Bytes{AckByte});
         // Paced, the frame reaches the radio once it has crossed the line,
         // after whatever was still on it.
         double t = loop.now;
@@ -208,13 +237,19 @@ public:
         Stray(lastDue);
         return true;
     }
-    // Bytes that reach the program at `at`, if the port is still the same.
+    // Bytes that reach the program at `at`, if the port is still the same
+    // (unless a send took them from the port before).
     void Deliver(double at, Bytes bytes) {
-        const int s = session;
-        loop.At(at, [this, s, bytes = std::move(bytes)] {
-            const bool taken = s == session && Connected();
-            if (logArrivals) arrivals.push_back({loop.now, bytes, sent.size(), taken});
-            if (taken) Connected()->OnBytesReceived(bytes);
+        const std::uint64_t slot = nextSlot_++;
+        pending_[slot] = Pending{at, std::move(bytes), session};
+        loop.At(at, [this, slot] {
+            const auto it = pending_.find(slot);
+            if (it == pending_.end()) return;
+            const Pending p = std::move(it->second);
+            pending_.erase(it);
+            const bool taken = p.session == session && Connected();
+            if (logArrivals) arrivals.push_back({loop.now, p.bytes, sent.size(), taken});
+            if (taken) Connected()->OnBytesReceived(p.bytes);
         });
     }
     // The stray set for the frame just written, `strayAfter` ms after `from`.
@@ -228,6 +263,13 @@ public:
             if (dev == last.Device && hs.first == last.Handshaking && hs.second == last.StopBits) return true;
         return false;
     }
+    struct Pending {
+        double at;
+        Bytes bytes;
+        int session;
+    };
+    std::map<std::uint64_t, Pending> pending_;  // bytes on their way, by slot
+    std::uint64_t nextSlot_ = 0;
     // Frames sent whose first bytes are `prefix`.
     int CountSent(const Bytes& prefix) const {
         int n = 0;
@@ -367,8 +409,12 @@ class RecordingProgress : public ProgressSink {
 public:
     std::vector<int> values;
     bool checking = false;
+    std::vector<bool> checkingSeen;  // every change, in order
     void SetProgressValue(int p) override { values.push_back(p); }
-    void SetProgressChecking(bool on) override { checking = on; }
+    void SetProgressChecking(bool on) override {
+        checking = on;
+        checkingSeen.push_back(on);
+    }
 };
 
 class RecordingEvents : public TransferListener {

@@ -459,6 +459,42 @@ TEST(SerialLine, AFrameIsOnTheLineWhenWriteReturns) {
     port.Close();
 }
 
+// Bytes waiting in the port when a frame goes out are taken then, in the
+// order they came, and never delivered again; reading goes on afterwards
+// (the adapter finding nothing left to read is no lost port), and a second
+// take finds nothing.
+TEST(SerialLine, WaitingBytesAreTakenAtASendAndReadingGoesOn) {
+    BareLine line;
+    ASSERT_FALSE(line.slave.empty());
+    QtSerialTransport port;
+    RecordingLink link;
+    port.Connect(&link);
+    PortSettings s;
+    s.Device = line.slave;
+    ASSERT_EQ(port.Open(s), OpenResult::Ok);
+    line.Drain();
+    const Bytes waiting = {'W', 0x08, 0x00, 0x10, 0x01, 0x02, 0x06};
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_EQ(write(line.master, waiting.data(), waiting.size()), static_cast<ssize_t>(waiting.size()));
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));  // in the system's buffer, unread
+        EXPECT_EQ(port.TakeInput(), waiting);
+        EXPECT_TRUE(port.TakeInput().empty());
+        ASSERT_TRUE(port.Write(BuildEndCommand()));
+        Pump([] { return false; }, 100);
+        EXPECT_TRUE(link.received.empty());  // taken, not delivered as well
+        const Bytes reply = {AckByte};
+        ASSERT_EQ(write(line.master, reply.data(), reply.size()), 1);
+        EXPECT_TRUE(Pump([&] { return !link.received.empty() || link.lost > 0; }));
+        EXPECT_EQ(link.received, reply);
+        EXPECT_EQ(link.lost, 0);
+        ASSERT_TRUE(port.IsOpen());
+        link.received.clear();
+        line.Drain();
+    }
+    port.Close();
+}
+
 // What the line cannot take at once waits in the adapter and follows in
 // order, ahead of anything written after it.
 TEST(SerialLine, WhatTheLineCannotTakeFollowsInOrder) {

@@ -27,6 +27,7 @@ public:
     void Close() override { open = false; }
     bool IsOpen() const override { return open; }
     void ClearInput() override {}
+    Bytes TakeInput() override { return {}; }
     bool Write(ByteView b) override {
         written.emplace_back(b.begin(), b.end());
         return open;
