@@ -83,7 +83,7 @@ private:
 
 // The frames the engine sends for a clean read or write, in its order: the
 // entry, the identity, the password block, the image blocks (skipping what
-// the engine skips), END.
+// the engine skips), for a write its last block read back, END.
 bool ClientTransfer(BlockingClient& c, rp::AppData& d, bool read) {
     rp::Bytes r;
     if (!c.Exchange(rp::BuildProgramCommand(), rp::kProgramAckLen, r) || !rp::IsProgramAck(r)) return false;
@@ -103,13 +103,18 @@ bool ClientTransfer(BlockingClient& c, rp::AppData& d, bool read) {
             std::copy(r.begin() + 4, r.begin() + 4 + rp::kBlockSize, d.CommData.begin() + a);
         }
     } else {
+        int last = -1;
         for (rp::Long a = rp::addr::WriteFirstBlock - rp::kBlockSize;;) {
             a = rp::SkipUnusedAddress(d, a + rp::kBlockSize);
             if (a > rp::addr::LastBlock) break;
             const rp::ByteView data(d.CommData.data() + a, rp::kBlockSize);
             if (!c.Exchange(rp::BuildWriteFrame(static_cast<int>(a), data), rp::kAckLen, r) || !rp::IsAckReply(r))
                 return false;
+            last = static_cast<int>(a);
         }
+        // The last block read back, the write's last exchange before END.
+        if (last >= 0 && (!c.Exchange(rp::BuildReadRequest(last), rp::kDataFrameLen, r) || !rp::IsReadBlockReply(r, last)))
+            return false;
     }
     return c.Exchange(rp::BuildEndCommand(), rp::kAckLen, r) && rp::IsAckReply(r);
 }

@@ -392,7 +392,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         invariants();
     }
     // The rest of the transfer on a clean line; every question cancelled.
-    for (int k = 0; k < 400 && engine.Busy(); ++k) {
+    for (int k = 0; k < 4000 && engine.Busy(); ++k) {  // up to 1000 s: replies may each come 300 ms late
         if (questions.open != HeldQuestions::Kind::None) questions.Answer(false, "");
         loop.RunFor(250);
         invariants();

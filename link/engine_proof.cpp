@@ -204,6 +204,8 @@ void CommEngine::FinalReadDone() {
     if (!proofAll_)
         for (BlockProof& p : proof_)
             if (p == BlockProof::Acked) p = BlockProof::Proven;
+    // Whatever the count cannot prove is read back.
+    if (!WriteProven()) proofAll_ = true;
     commAddress_ = SkipUnusedAddress(d_, commAddress_ + d_.WriteBlockSize);  // past the last block again
     EndTransferOK();
 }
