@@ -414,7 +414,7 @@ TEST_P(KeyboardShots, EnterInTheBatchEditorLeavesTheChannels) {
     ASSERT_NE(first, nullptr);
     Key(Qt::Key_Return);
     EXPECT_TRUE(first->isVisible());
-    EXPECT_EQ(channelBytes(), before);
+    EXPECT_TRUE(channelBytes() == before);
     Shot(first, "FrmCHBatch-after-Enter");
     EXPECT_TRUE(test::SaveScreenshot(*w, QString("MainWindow-after-Enter-in-FrmCHBatch-") + GetParam().name));
     close(first);
@@ -441,7 +441,7 @@ TEST_P(KeyboardShots, EnterInTheBatchEditorLeavesTheChannels) {
                 ASSERT_TRUE(stops[i]->hasFocus()) << name;
                 QTest::keyClick(QApplication::focusWidget(), key, mods);
                 QApplication::processEvents();
-                EXPECT_EQ(channelBytes(), before) << name << (otherPanel ? " (selection panel)" : "");
+                EXPECT_TRUE(channelBytes() == before) << name << (otherPanel ? " (selection panel)" : "");
                 if (name == kCloseButton) continue;  // Enter on Close closes the editor
                 ASSERT_TRUE(dlg && dlg->isVisible()) << name;
                 close(dlg);

@@ -483,7 +483,7 @@ TEST_F(DataFiles, ASaveWritesOnlyRegularFilesAndFollowsLinks) {
                         e.Ui.Notify = &notes;
                         e.FactoryTestMode = true;
                         e.InitFolder = d.InitFolder;
-                        ASSERT_TRUE(OpenDataFile(e, path));
+                        EXPECT_TRUE(OpenDataFile(e, path));
                         EXPECT_EQ(e.FreData[0].Name, d.FreData[0].Name);
                         EXPECT_EQ(e.TestDataBuf[40], d.TestDataBuf[40]);
                     }
