@@ -1,8 +1,11 @@
 #include "core/datafiles.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <bit>
 #include <cerrno>
+#include <cstdlib>
 #include <vector>
 
 #include "core/bands.h"
@@ -32,6 +35,32 @@ bool IsDataFilePathUsable(const std::string& dataPath, bool factoryTestMode) {
     if (ChannelFilePath(dataPath) == dataPath) return false;
     if (factoryTestMode && TestDataCompanionPath(dataPath) == dataPath) return false;
     return true;
+}
+
+std::string DataSetPath(const std::string& dataPath) {
+    struct stat st{};
+    if (::lstat(dataPath.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return dataPath;
+    char* named = ::realpath(dataPath.c_str(), nullptr);
+    if (!named) return dataPath;
+    std::string target = named;
+    std::free(named);
+    return ::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? target : dataPath;
+}
+
+std::vector<std::string> DataSetFilePaths(const AppData& d, const std::string& dataPath) {
+    const std::string base = DataSetPath(dataPath);
+    std::vector<std::string> paths{ChannelFilePath(base)};
+    if (d.FactoryTestMode) paths.push_back(TestDataCompanionPath(base));
+    paths.push_back(dataPath);  // last: the set counts as saved
+    return paths;
+}
+
+bool CheckDataSetTargets(AppData& d, const std::string& dataPath) {
+    FileFailure why{dataPath, EINVAL};
+    const bool ok = IsDataFilePathUsable(DataSetPath(dataPath), d.FactoryTestMode) &&
+                    CheckWriteTargets(DataSetFilePaths(d, dataPath), &why);
+    if (!ok) ShowFileError(d, why);
+    return ok;
 }
 
 // ---- parsing -----------------------------------------------------------------
@@ -80,10 +109,11 @@ DataSetContents ReadDataSetContents(const std::string& path, bool withTestData) 
     DataSetContents c;
     c.dataStatus = ReadFilePrefix(path, kDataRecordSize, c.data, &c.dataError);
     if (c.dataStatus != ReadStatus::Ok) return c;
+    const std::string base = DataSetPath(path);
     c.channelStatus =
-        ReadFilePrefix(ChannelFilePath(path), kFreDataMax * kChannelRecordSize, c.channels, &c.channelError);
+        ReadFilePrefix(ChannelFilePath(base), kFreDataMax * kChannelRecordSize, c.channels, &c.channelError);
     if (withTestData) {
-        c.testDataPath = TestDataCompanionPath(path);
+        c.testDataPath = TestDataCompanionPath(base);
         c.testDataStatus = ReadFilePrefix(c.testDataPath, kTestDataSize, c.testData, &c.testDataError);
     }
     return c;
@@ -183,7 +213,7 @@ void NewDataFile(AppData& d) {
 }
 
 bool OpenDataFile(AppData& d, const std::string& path) {
-    const bool usable = IsDataFilePathUsable(path, d.FactoryTestMode);
+    const bool usable = IsDataFilePathUsable(DataSetPath(path), d.FactoryTestMode);
     return OpenDataSet(d, path, usable ? ReadDataSetContents(path, d.FactoryTestMode) : DataSetContents{});
 }
 
@@ -191,13 +221,14 @@ bool OpenDataSet(AppData& d, const std::string& path, const DataSetContents& c) 
     LoadedDataSet set;
     LoadOutcome r = LoadOutcome::FileError;
     FileFailure why{path, EINVAL};  // a name the set's files cannot take
-    if (IsDataFilePathUsable(path, d.FactoryTestMode)) {
+    const std::string base = DataSetPath(path);
+    if (IsDataFilePathUsable(base, d.FactoryTestMode)) {
         DataSetFailure failure;
         r = ParseDataSet(d, c, /*checkModel=*/true, /*stampModel=*/false, d.FactoryTestMode,
                          /*shortTestDataIsMissing=*/false, set, &failure);
         why.error = failure.error;
-        if (failure.file == DataSetFailure::Channels) why.path = ChannelFilePath(path);
-        if (failure.file == DataSetFailure::TestData) why.path = TestDataCompanionPath(path);
+        if (failure.file == DataSetFailure::Channels) why.path = ChannelFilePath(base);
+        if (failure.file == DataSetFailure::TestData) why.path = TestDataCompanionPath(base);
     }
     if (r == LoadOutcome::ModelWrong) {
         d.Ui.Notify->Show(LangText(d, d.Msg.MsgModelWrong), MsgIcon::None, MsgButtons::Ok, "");
@@ -230,7 +261,7 @@ bool SaveDataFile(AppData& d) { return SaveDataFile(d, std::string(d.DataFilePat
 
 bool SaveDataFile(AppData& d, const std::string& path) {
     const int n = d.WorkData.FreDataCount;
-    if (!IsDataFilePathUsable(path, d.FactoryTestMode)) {
+    if (!IsDataFilePathUsable(DataSetPath(path), d.FactoryTestMode)) {
         ShowFileError(d, {path, EINVAL});
         return false;
     }
@@ -243,17 +274,17 @@ bool SaveDataFile(AppData& d, const std::string& path) {
     rec.BandIndex = d.CurBandIndex;
     rec.ModelCode.Set(TrimNullStr(d.CurModel));
 
+    const std::vector<std::string> paths = DataSetFilePaths(d, path);
     std::vector<FileToWrite> files;
-    files.push_back({ChannelFilePath(path),
-                     ChannelRecordBytes(std::span<const FreDataRec>(d.FreData.data(),
-                                                                    static_cast<std::size_t>(n)))});
+    files.push_back({paths[0], ChannelRecordBytes(std::span<const FreDataRec>(d.FreData.data(),
+                                                                              static_cast<std::size_t>(n)))});
     std::string ted;
     if (d.FactoryTestMode) {
-        ted = TestDataCompanionPath(path);
+        ted = paths[1];
         files.push_back({ted, std::vector<std::uint8_t>(d.TestDataBuf.begin(),
                                                         d.TestDataBuf.begin() + 32)});
     }
-    files.push_back({path, DataRecordBytes(rec)});  // last: the set counts as saved
+    files.push_back({paths.back(), DataRecordBytes(rec)});
     FileFailure why;
     if (!WriteFileSetAtomically(files, &why)) {
         ShowFileError(d, why);
@@ -269,7 +300,7 @@ bool SaveDataFile(AppData& d, const std::string& path) {
 bool LoadChannelFile(AppData& d, const std::string& path, int n) {
     if (n < 0 || n > kFreDataMax) return false;
     std::vector<std::uint8_t> bytes;
-    ReadStatus s = ReadFilePrefix(ChannelFilePath(path),
+    ReadStatus s = ReadFilePrefix(ChannelFilePath(DataSetPath(path)),
                                   static_cast<std::size_t>(n) * kChannelRecordSize, bytes);
     if (s == ReadStatus::Error || (s == ReadStatus::Missing && n > 0)) return false;
     std::array<FreDataRec, kFreDataMax> tmp{};
@@ -281,7 +312,7 @@ bool LoadChannelFile(AppData& d, const std::string& path, int n) {
 bool SaveChannelFile(AppData& d, const std::string& path, int n) {
     if (n < 0 || n > kFreDataMax) return false;
     return WriteFileSetAtomically(
-        {{ChannelFilePath(path),
+        {{ChannelFilePath(DataSetPath(path)),
           ChannelRecordBytes(std::span<const FreDataRec>(d.FileFreData.data(),
                                                          static_cast<std::size_t>(n)))}});
 }

@@ -35,6 +35,20 @@ std::string TestDataCompanionPath(const std::string& dataPath);
 // characters whose channel file (and companion, in factory test mode) is
 // another file than the data file itself.
 bool IsDataFilePathUsable(const std::string& dataPath, bool factoryTestMode);
+// The path a data set's other files are named from: for a symbolic link
+// that names a regular file (through any number of links), the file it
+// names, so that the link and that file name one set on save and on open
+// alike; else dataPath itself (a link that names nothing is refused by
+// every read and write).
+std::string DataSetPath(const std::string& dataPath);
+// The files a save of the working data to dataPath writes, in the order it
+// writes them: the channel file, the companion in factory test mode, then
+// the data file (as given: a link is written through).
+std::vector<std::string> DataSetFilePaths(const AppData& d, const std::string& dataPath);
+// The checks a save to dataPath makes before it writes anything (a name the
+// set's files can take, what stands where each of them goes, a file it may
+// not write), without writing. False shows the save's "file error.".
+bool CheckDataSetTargets(AppData& d, const std::string& dataPath);
 
 // ---- parsing of file contents (no state touched) ----------------------------
 
@@ -76,7 +90,7 @@ struct DataSetContents {
 };
 
 // Reads the data file at path, its channel file and, with withTestData, its
-// companion, each only as far as a load looks.
+// companion (named from DataSetPath), each only as far as a load looks.
 DataSetContents ReadDataSetContents(const std::string& path, bool withTestData);
 
 // Which file of a data set refused a load, and why: the system's error
@@ -119,6 +133,7 @@ bool SaveDataFile(AppData& d);
 // The same to `path` (Save As): DataFilePath becomes `path` only when the
 // save succeeded.
 bool SaveDataFile(AppData& d, const std::string& path);
+// The channel file and the companion below are those of DataSetPath(path).
 // Reads n channel records of the channel file of path into FileFreData;
 // false (FileFreData untouched) when they cannot be read or are not usable.
 bool LoadChannelFile(AppData& d, const std::string& path, int n);

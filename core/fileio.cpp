@@ -114,15 +114,15 @@ bool FindWriteTarget(const std::string& path, std::string& target, int& err) {
 // file, refused when it is no regular file, or when it exists and the user
 // may not write it, as writing it in place would be (the rename must not
 // replace a read-only file). The index of the file refused, or files.size().
-std::size_t FindWriteTargets(const std::vector<FileToWrite>& files, std::vector<std::string>& targets, int& err) {
-    for (std::size_t i = files.size(); i-- > 0;) {
-        if (!FindWriteTarget(files[i].path, targets[i], err)) return i;
+std::size_t FindWriteTargets(const std::vector<std::string>& paths, std::vector<std::string>& targets, int& err) {
+    for (std::size_t i = paths.size(); i-- > 0;) {
+        if (!FindWriteTarget(paths[i], targets[i], err)) return i;
         if (::access(targets[i].c_str(), F_OK) == 0 && ::access(targets[i].c_str(), W_OK) != 0) {
             err = errno;
             return i;
         }
     }
-    return files.size();
+    return paths.size();
 }
 
 }  // namespace
@@ -221,8 +221,9 @@ bool WriteFileSetAtomically(const std::vector<FileToWrite>& files, FileFailure* 
     // the user chose, and a failure of the folder is then told by its name.
     // Messages name the files as given, not the files their links name.
     // 0. Every target found and checked before anything is written.
-    std::vector<std::string> targets(n);
-    if (const std::size_t refused = FindWriteTargets(files, targets, err); refused < n) return fail(files[refused].path);
+    std::vector<std::string> paths(n), targets(n);
+    for (std::size_t i = 0; i < n; ++i) paths[i] = files[i].path;
+    if (const std::size_t refused = FindWriteTargets(paths, targets, err); refused < n) return fail(files[refused].path);
 
     // 1. Everything written in full before any target is touched.
     for (std::size_t i = n; i-- > 0;) {
@@ -271,6 +272,15 @@ bool WriteFileSetAtomically(const std::vector<FileToWrite>& files, FileFailure* 
     }
     dropBackups();
     return true;
+}
+
+bool CheckWriteTargets(const std::vector<std::string>& paths, FileFailure* why) {
+    std::vector<std::string> targets(paths.size());
+    int err = 0;
+    const std::size_t refused = FindWriteTargets(paths, targets, err);
+    if (refused == paths.size()) return true;
+    if (why) *why = {paths[refused], err};
+    return false;
 }
 
 }  // namespace rp

@@ -64,6 +64,12 @@ struct FileToWrite {
 // file the user chose.
 bool WriteFileSetAtomically(const std::vector<FileToWrite>& files, FileFailure* why = nullptr);
 
+// The checks WriteFileSetAtomically makes of the files at these paths
+// before it writes anything (what stands there, and whether an existing
+// file may be written), in the same order, without writing: false, with
+// the file refused and the reason in why, when the write would refuse them.
+bool CheckWriteTargets(const std::vector<std::string>& paths, FileFailure* why = nullptr);
+
 // The part of path after its last '/'.
 std::string FileNamePart(const std::string& path);
 

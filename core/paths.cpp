@@ -114,10 +114,11 @@ bool CanWriteBeside(const std::string& path) {
     close(fd);
     unlink(probe.c_str());
     struct stat st {};
-    if (stat(path.c_str(), &st) == 0) {
-        // Only a regular file is written in place; a pipe is never opened
-        // (that would wait for a reader), nor a device.
-        if (!S_ISREG(st.st_mode)) return false;
+    if (lstat(path.c_str(), &st) == 0) {
+        // Only a regular file (or a link to one) is written in place; a pipe
+        // is never opened (that would wait for a reader), nor a device, and
+        // a link that names nothing is left as it is.
+        if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
         int f = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (f < 0) return false;
         close(f);

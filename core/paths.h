@@ -66,7 +66,7 @@ std::string WritablePathFor(const AppData& d, std::string_view rel, bool besideW
 
 // Whether the file at path can be written in place (its folder exists or can
 // be made, a new file can be created in it, and the file, when present, is a
-// regular file that is writable).
+// regular file, or a link to one, that is writable).
 bool CanWriteBeside(const std::string& path);
 
 }  // namespace rp

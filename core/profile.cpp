@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 
 #include "core/fileio.h"
 
@@ -253,46 +252,9 @@ std::string ReadProfileString(const std::string& path, std::string_view section,
 }
 
 bool WriteFileAtomically(const std::string& path, std::string_view contents, int* error) {
-    int ignored = 0;
-    int& err = error ? *error : ignored;
-    err = 0;
-    std::string tmpl = path + ".XXXXXX";
-    int fd = mkstemp(tmpl.data());
-    if (fd < 0) {
-        err = errno;
-        return false;
-    }
-    // Keep the permissions of the file we replace; a new file gets 0644.
-    struct stat st {};
-    mode_t mode = (stat(path.c_str(), &st) == 0) ? (st.st_mode & 07777) : 0644;
-    fchmod(fd, mode);
-    const char* p = contents.data();
-    std::size_t left = contents.size();
-    bool ok = true;
-    while (left > 0) {
-        ssize_t n = write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            err = errno;
-            ok = false;
-            break;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    if (ok && fsync(fd) != 0) {
-        err = errno;
-        ok = false;
-    }
-    if (close(fd) != 0 && ok) {
-        err = errno;
-        ok = false;
-    }
-    if (ok && std::rename(tmpl.c_str(), path.c_str()) != 0) {
-        err = errno;
-        ok = false;
-    }
-    if (!ok) unlink(tmpl.c_str());
+    FileFailure why;
+    const bool ok = WriteFileSetAtomically({{path, std::vector<std::uint8_t>(contents.begin(), contents.end())}}, &why);
+    if (error) *error = ok ? 0 : why.error;
     return ok;
 }
 

@@ -11,7 +11,8 @@
 //
 // Writing changes one key in place and keeps every other line, comment and
 // the order; a missing key joins the end of its section, a missing section
-// the end of the file. The file is replaced atomically.
+// the end of the file. The file is replaced atomically, as every save
+// replaces its files (WriteFileAtomically).
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -92,8 +93,11 @@ bool WriteProfileString(const std::string& path, std::string_view section,
 std::optional<std::string> SetProfileStrings(std::string_view text, std::string_view section,
                                              const std::vector<std::pair<std::string, std::string>>& values);
 
-// Replaces a file with new contents through a temporary file in its folder;
-// error, when given, receives the system's reason of a failure.
+// Replaces a file with new contents as every save does
+// (WriteFileSetAtomically): a link is followed and kept, a link that names
+// nothing, a pipe, a device or a socket is refused (kNotRegularFile), and so
+// is a file the user may not write. error, when given, receives the reason
+// of a failure.
 bool WriteFileAtomically(const std::string& path, std::string_view contents, int* error = nullptr);
 
 }  // namespace rp

@@ -68,13 +68,13 @@ bool SaveTestDataFile(AppData& d, const std::string& path,
 }
 
 bool LoadTestDataCompanion(AppData& d, const std::string& dataPath) {
-    std::string ted = TestDataCompanionPath(dataPath);
+    std::string ted = TestDataCompanionPath(DataSetPath(dataPath));
     if (ted.empty()) return false;
     return LoadTestDataFile(d, ted, std::span<Byte, kTestDataSize>(d.TestDataBuf.data() + 32, kTestDataSize));
 }
 
 bool SaveTestDataCompanion(AppData& d, const std::string& dataPath) {
-    std::string ted = TestDataCompanionPath(dataPath);
+    std::string ted = TestDataCompanionPath(DataSetPath(dataPath));
     if (ted.empty()) return false;
     return SaveTestDataFile(
         d, ted, std::span<const Byte, kTestDataSize>(d.TestDataBuf.data() + 32, kTestDataSize));

@@ -49,9 +49,9 @@ bool LoadTestDataFile(AppData& d, const std::string& path, std::span<Byte, kTest
 bool SaveTestDataFile(AppData& d, const std::string& path,
                       std::span<const Byte, kTestDataSize> buffer, FileFailure* why = nullptr);
 
-// The companion of a data file (TestDataCompanionPath) into or from the
-// snapshot half of TestDataBuf; a path of three characters or fewer has no
-// companion and does nothing.
+// The companion of a data file (TestDataCompanionPath of its DataSetPath)
+// into or from the snapshot half of TestDataBuf; a path of three characters
+// or fewer has no companion and does nothing.
 bool LoadTestDataCompanion(AppData& d, const std::string& dataPath);
 bool SaveTestDataCompanion(AppData& d, const std::string& dataPath);
 

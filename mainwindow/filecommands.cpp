@@ -110,6 +110,9 @@ SaveOutcome FileCommands::mnuFileSave_Click() {
 
 SaveOutcome FileCommands::Save() {
     if (d_.IsUntitled) return mnuFileSaveAs_Click();
+    // What stands where the files go is checked first: a save that cannot
+    // be made is told, never asked about.
+    if (!CheckDataSetTargets(d_, d_.DataFilePath)) return SaveOutcome::Failed;
     if (!AskOverwrite(d_.DataFilePath)) return SaveOutcome::Cancelled;
     return SaveCurrentFile() ? SaveOutcome::Saved : SaveOutcome::Failed;
 }
@@ -128,10 +131,9 @@ SaveOutcome FileCommands::mnuFileSaveAs_Click() {
     if (!chosen) return SaveOutcome::Cancelled;
     const std::string path = WithDataExtension(*chosen);
     lastChosenPath = path;
+    if (!CheckDataSetTargets(d_, path)) return SaveOutcome::Failed;
     std::error_code ec;
-    if (IsDataFilePathUsable(path, d_.FactoryTestMode) && std::filesystem::exists(path, ec) &&
-        !AskOverwrite(path))
-        return SaveOutcome::Cancelled;
+    if (std::filesystem::exists(path, ec) && !AskOverwrite(path)) return SaveOutcome::Cancelled;
     if (!SaveCurrentFile(path)) return SaveOutcome::Failed;
     main_.State().caption = main_.CaptionText();
     return SaveOutcome::Saved;

@@ -356,14 +356,15 @@ bool FormBinder::KeyAsClipboardCode(const std::string& name, const QKeyEvent* e)
     return code == 0;
 }
 
-// What a key KeyPress let pass does: Enter presses a focused push button or
-// moves on like Tab where the window asks; a character the form typed in
-// place of the key is typed instead. True when the key itself is done.
+// What a key KeyPress let pass does: Enter presses a focused push button
+// (but those the window keeps from it) or moves on like Tab where the
+// window asks; a character the form typed in place of the key is typed
+// instead. True when the key itself is done.
 bool FormBinder::KeyAfterKeyPress(const std::string& name, QObject* watched, int typed, int ascii) {
     const bool enter = ascii == kKeyReturn;
     QObject* bound = Object(name);
     if (enter && qobject_cast<QPushButton*>(bound)) {
-        static_cast<QPushButton*>(bound)->click();
+        if (!enterNeverPresses_.count(name)) static_cast<QPushButton*>(bound)->click();
         return true;
     }
     if (enter && enterAsTab_ && !IsButton(bound) && !qobject_cast<QPlainTextEdit*>(bound)) {

@@ -72,7 +72,9 @@
 //         is dropped, so the button or list clicked does not act.
 //   Enter: where the window asks (SetEnterAsTab), Enter in any control but a
 //          button moves the focus as Tab does, after KeyPress had its say.
-//          Enter on a focused push button presses it. Push buttons get
+//          Enter on a focused push button presses it, unless the window
+//          names it among the buttons Enter never presses (a command that
+//          rewrites data the user did not touch). Push buttons get
 //          autoDefault off, so Enter never presses OK by itself; a window
 //          that names a default button (SetDefaultButton) has Enter press
 //          it wherever Enter has no other job.
@@ -155,6 +157,9 @@ public:
     // the control ignores it) presses this push button, drawn as the
     // window's default.
     void SetDefaultButton(const std::string& button);
+    // Enter on one of these push buttons, focused, does nothing: they run
+    // from a click, Space, their mnemonic or their shortcut only.
+    void EnterNeverPresses(std::set<std::string> buttons) { enterNeverPresses_ = std::move(buttons); }
     // No LostFocus when the focus goes to one of these controls.
     void StandBackFor(std::set<std::string> controls) { standBack_ = std::move(controls); }
     // Escape without a CommandCancel closes the window through QueryUnload
@@ -253,6 +258,7 @@ private:
     bool focusByMouse_ = false;  // GotFocus runs for a mouse press
     bool textsChanged_ = false;  // a caption or the font changed in this mirror
     std::set<std::string> standBack_;
+    std::set<std::string> enterNeverPresses_;
     std::set<std::string> clipboardCodes_;
     QPointer<QWidget> dropMouseOn_;
 };

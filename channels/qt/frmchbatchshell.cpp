@@ -188,9 +188,11 @@ void BuildFrmCHBatch(FormDialog& shell) {
     auto* dlg = &shell;
     BatchShell(*dlg).Build();
     FormBinder& b = dlg->Bind();
-    // Enter presses Apply, the dialog's OK, wherever it has no other job (in
-    // the boxes it moves on).
-    b.SetDefaultButton(chbatch::ApplyButton);
+    // Apply rewrites the channels of the whole range at once, so no Enter
+    // runs it: the dialog has no default button, and Enter on Apply itself
+    // (where Enter in the last box moves on to) does nothing. Enter moves
+    // on in the boxes and does nothing elsewhere.
+    b.EnterNeverPresses({chbatch::ApplyButton});
     // A hidden row keeps its place, and the dialog has a fixed size that
     // holds every row, so neither a choice nor the panel switch moves the
     // other controls or the dialog's edges.

@@ -44,7 +44,10 @@ void BuildFrmAlert(FormDialog& shell) {
     top->addLayout(rows);
     top->addLayout(buttons);
     top->setSizeConstraint(QLayout::SetFixedSize);
-    dlg->Bind().SetDefaultButton(kOKButton);  // Enter presses OK wherever it has no other job
+    // No default button: OK writes back every field as the lists show it,
+    // so on a record the lists cannot show as stored it would rewrite
+    // values the user never touched.
+    dlg->Bind();
 }
 
 }  // namespace rp

@@ -24,7 +24,11 @@ void BuildFrmModel(FormDialog& shell) {
     top->addLayout(rows);
     top->addLayout(RightRow({NamedButton(dlg, kOKButton), NamedButton(dlg, kCancelButton)}));
     top->setSizeConstraint(QLayout::SetFixedSize);
-    dlg->Bind().SetDefaultButton(kOKButton);  // Enter presses OK wherever it has no other job
+    // No default button: OK puts the shown model and band in force and
+    // starts new data when they differ from the data's own, and a model the
+    // list does not hold shows as another, so Enter could replace every
+    // channel the user never touched.
+    dlg->Bind();
 }
 
 }  // namespace rp

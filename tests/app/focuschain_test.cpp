@@ -2,8 +2,9 @@
 // has the focus when the dialog (or one page of its tabs) shows, Tab visits
 // every enabled, visible control that takes the focus, tab rows and buttons
 // included, once, and comes back; Shift+Tab does the same the other way.
-// Enter: the default button where Enter has no other job, the next control
-// where it moves on. Screenshots of the focus brought by keys.
+// Enter: the default button where Enter has no other job and a window has
+// one, the next control where it moves on, else nothing; never the batch
+// editor's Apply. Screenshots of the focus brought by keys.
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
@@ -14,17 +15,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <ostream>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "app/appfixture.h"
 #include "app/dialogforms.h"
 #include "channels/frmbankcontrols.h"
+#include "channels/batchfun.h"
 #include "channels/frmchbatchcontrols.h"
 #include "channels/frmcheditcontrols.h"
+#include "core/channelstore.h"
+#include "core/datafiles.h"
 #include "fivetone/frm5tonecontrols.h"
 #include "settings/frmalertcontrols.h"
 #include "settings/frmcommubookcontrols.h"
@@ -228,36 +234,47 @@ INSTANTIATE_TEST_SUITE_P(EveryDialog, FocusChain, ::testing::ValuesIn(kRows), []
     return info.param.panel ? name + "_OtherPanel" : name;
 });
 
-// Enter presses the default button of the alarm, model, bank, book and
-// batch dialogs (OK; Apply in the batch editor, which has no OK) in a
-// control where Enter has no job of its own; in the dialogs where Enter
-// moves the focus on, it still does, and no button is their default.
+// Enter presses the default button of the bank and book dialogs (OK, which
+// only takes back what the user edited) in a control where Enter has no job
+// of its own. The alarm, model and batch dialogs have none: their OK or
+// Apply writes back what the dialog shows, which need not be what is stored
+// (an alarm time of 0 shows as 1, a model the list does not hold as the
+// first model, and Apply makes every channel of the range one frequency),
+// so there Enter does nothing and the data stays as it was. In the dialogs
+// where Enter moves the focus on, it still does, and no button is their
+// default.
 struct EnterRow {
     const char* dialog;
     std::string control;           // where Enter is pressed
-    const char* presses;           // the button Enter presses; null: Enter moves on
+    const char* presses;           // the button Enter presses; null: none
+    bool movesOn = false;          // (none pressed) the focus moves on, else it stays
     void (*data)(AppData&) = nullptr;
 };
 void PrintTo(const EnterRow& r, std::ostream* os) { *os << r.dialog << " " << r.control; }
 
+void AlarmTimeZero(AppData& d) { d.AlarmData().AlarmTime = 0; }
+
 const EnterRow kEnterRows[] = {
-    {"FrmAlert", alert::AlarmType, kOKButton},
-    {"FrmModel", model::Model, kOKButton},
+    {"FrmAlert", alert::AlarmType, nullptr, false, AlarmTimeZero},
+    {"FrmModel", model::Model, nullptr, false, MskModel},
     {"FrmBank", bank::Banks, kOKButton},
     {"FrmCommuBook", commubook::Grid, kOKButton},
-    {"FrmCHBatch", chbatch::TxInhibit, chbatch::ApplyButton},
-    {"FrmOption", option::DisplayMode, nullptr},
-    {"FrmCHEdit", chedit::Step, nullptr},
-    {"FrmDTMF", dtmf::SendTime, nullptr},
-    {"Frm2Tone", twotone::DecodeValidBoxes[0], nullptr},
-    {"Frm5Tone", fivetone::OwnId, nullptr},
+    {"FrmCHBatch", chbatch::AllChannels, nullptr},
+    {"FrmOption", option::DisplayMode, nullptr, true},
+    {"FrmCHEdit", chedit::RxFreq, nullptr, true},
+    {"FrmDTMF", dtmf::SendTime, nullptr, true},
+    {"Frm2Tone", twotone::DecodeValidBoxes[0], nullptr, true},
+    {"Frm5Tone", fivetone::OwnId, nullptr, true},
 };
 
 class EnterKey : public AnyDialog, public ::testing::WithParamInterface<EnterRow> {};
 
-TEST_P(EnterKey, PressesTheDefaultButtonOrMovesOn) {
+TEST_P(EnterKey, PressesTheDefaultButtonElseLeavesTheData) {
     const EnterRow& row = GetParam();
     if (row.data) row.data(d);
+    const RadioDataRec work = d.WorkData;
+    const std::array<FreDataRec, kFreDataMax> channels = d.FreData;
+    const std::string model = d.CurModel;
     QPointer<QDialog> dlg = Open(row.dialog);
     ASSERT_NE(dlg, nullptr) << row.dialog;
     Activate(dlg);
@@ -268,6 +285,7 @@ TEST_P(EnterKey, PressesTheDefaultButtonOrMovesOn) {
     ASSERT_NE(control, nullptr) << row.control;
     control->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
+    ASSERT_TRUE(control->hasFocus()) << row.control;
     if (row.presses) {
         ASSERT_EQ(defaults.size(), 1u);
         EXPECT_EQ(defaults[0]->objectName(), row.presses);
@@ -275,14 +293,17 @@ TEST_P(EnterKey, PressesTheDefaultButtonOrMovesOn) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QApplication::processEvents();
         EXPECT_EQ(pressed.count(), 1);
-    } else {
-        EXPECT_TRUE(defaults.empty());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QApplication::processEvents();
-        ASSERT_TRUE(dlg && dlg->isVisible());
-        EXPECT_FALSE(control->hasFocus());
-        EXPECT_EQ(QApplication::focusWidget()->window(), dlg.data());
+        return;
     }
+    EXPECT_TRUE(defaults.empty());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_TRUE(dlg && dlg->isVisible());
+    EXPECT_EQ(control->hasFocus(), !row.movesOn);
+    EXPECT_EQ(QApplication::focusWidget()->window(), dlg.data());
+    EXPECT_TRUE(d.WorkData == work);
+    EXPECT_TRUE(d.FreData == channels);
+    EXPECT_EQ(d.CurModel, model);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, EnterKey, ::testing::ValuesIn(kEnterRows),
@@ -352,6 +373,81 @@ TEST_P(KeyboardShots, FocusOnDecode12OnThePttIdCodeAndOnOK) {
     Shot(five, "Frm5Tone-focus-EndPttIdCode");
     ASSERT_TRUE(TabTo(kOKButton));
     Shot(five, "Frm5Tone-focus-OK");
+}
+
+// Enter in a freshly opened batch editor, from every control that can hold
+// the focus on either of its panels (Apply included), with Return or the
+// keypad's Enter, leaves every channel byte for byte as it was: Apply, which
+// would make every channel of the whole range one frequency, runs from its
+// button, its mnemonic or its shortcut only. Screenshots of the editor just
+// after Enter and of the channels behind it.
+TEST_P(KeyboardShots, EnterInTheBatchEditorLeavesTheChannels) {
+    SetDefaultBatchFun(d);  // every row of values shown, as on a first start
+    for (const auto& [n, rx] : {std::pair{3, "145.5"}, std::pair{9, "433.125"}, std::pair{17, "438.5125"}})
+        ASSERT_TRUE(AddFreDataByFre(d, n, rx));
+    d.FreData[1].Name.Set("HOME");
+    w->ReShowListByData(d.ShowListType);
+    auto channelBytes = [this] {
+        return std::make_pair(d.FreDataCount(),
+                              ChannelRecordBytes(std::span<const FreDataRec>(
+                                  d.FreData.data(), static_cast<std::size_t>(d.FreDataCount()))));
+    };
+    const auto before = channelBytes();
+    ASSERT_GE(before.first, 3);
+    auto open = [this](bool otherPanel) -> QDialog* {
+        QDialog* dlg = Open("FrmCHBatch");
+        if (!dlg) return nullptr;
+        Activate(dlg);
+        if (otherPanel) {
+            dlg->findChild<QPushButton*>(chbatch::PanelSwitch)->click();
+            QApplication::processEvents();
+        }
+        return dlg;
+    };
+    auto close = [](QDialog* dlg) {
+        dlg->findChild<QPushButton*>(kCloseButton)->click();
+        QApplication::processEvents();
+    };
+
+    // Enter where the focus is as the editor opens.
+    QDialog* first = open(false);
+    ASSERT_NE(first, nullptr);
+    Key(Qt::Key_Return);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_TRUE(channelBytes() == before);
+    Shot(first, "FrmCHBatch-after-Enter");
+    EXPECT_TRUE(test::SaveScreenshot(*w, QString("MainWindow-after-Enter-in-FrmCHBatch-") + GetParam().name));
+    close(first);
+
+    for (bool otherPanel : {false, true}) {
+        QDialog* probe = open(otherPanel);
+        ASSERT_NE(probe, nullptr);
+        const std::size_t count = TabStops(probe).size();
+        ASSERT_GE(count, otherPanel ? 25u : 30u);  // the rows of values, or the choice of functions
+        EXPECT_NE(std::find_if(TabStops(probe).begin(), TabStops(probe).end(),
+                               [](QWidget* c) { return c->objectName() == chbatch::ApplyButton; }),
+                  TabStops(probe).end());
+        close(probe);
+        for (std::size_t i = 0; i < count; ++i) {
+            for (const auto& [key, mods] : {std::pair{Qt::Key_Return, Qt::KeyboardModifiers(Qt::NoModifier)},
+                                            std::pair{Qt::Key_Enter, Qt::KeyboardModifiers(Qt::KeypadModifier)}}) {
+                QPointer<QDialog> dlg = open(otherPanel);
+                ASSERT_NE(dlg, nullptr);
+                const std::vector<QWidget*> stops = TabStops(dlg);
+                ASSERT_EQ(stops.size(), count);
+                const std::string name = NameOf(stops[i]);
+                stops[i]->setFocus(Qt::TabFocusReason);
+                QApplication::processEvents();
+                ASSERT_TRUE(stops[i]->hasFocus()) << name;
+                QTest::keyClick(QApplication::focusWidget(), key, mods);
+                QApplication::processEvents();
+                EXPECT_TRUE(channelBytes() == before) << name << (otherPanel ? " (selection panel)" : "");
+                if (name == kCloseButton) continue;  // Enter on Close closes the editor
+                ASSERT_TRUE(dlg && dlg->isVisible()) << name;
+                close(dlg);
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, KeyboardShots,

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -138,8 +139,25 @@ protected:
         ASSERT_NE(a, nullptr) << name;
         a->trigger();
     }
-    bool WaitIdle(int ms = 60000) {
-        return QTest::qWaitFor([&] { return !commands().TransferRunning(); }, ms);
+    // Waits for the transfer to end for as long as it moves: false only when
+    // no byte has crossed the line for `stallMs`. A busy machine slows a
+    // transfer down (a whole write takes over 10 s on a quiet one) but
+    // does not stop it, so no bound on its whole length holds everywhere.
+    bool WaitIdle(int stallMs = 20000) {
+        auto moved = [this] { return radio ? radio->BytesIn() + radio->BytesOut() : 0; };
+        std::size_t seen = moved();
+        QElapsedTimer still;
+        still.start();
+        while (commands().TransferRunning()) {
+            QTest::qWait(10);
+            if (const std::size_t now = moved(); now != seen) {
+                seen = now;
+                still.restart();
+            } else if (still.elapsed() > stallMs) {
+                return false;
+            }
+        }
+        return true;
     }
     // Waits for the box of text `key` (or any text holding `part`).
     bool WaitText(const std::string& part, int ms = 10000) {

@@ -402,8 +402,12 @@ TEST_F(DataFiles, FilesThatAreNotRegularAreRefusedAtOnce) {
 // language; it stays as it was, so do the other files, and the data stays
 // modified. A link that names nothing is refused too (the save would create
 // a file wherever it points). A folder is refused by the system, with its
-// own reason. A link to a file is followed: the file it names takes the
-// new bytes, replaced beside itself, and the link stays a link.
+// own reason. A link to a file (relative, absolute, or through another
+// link) is followed: the file it names takes the new bytes, replaced beside
+// itself, and the link stays a link. The data file names its set by the
+// file it names: through a link, the set's files are written side by side
+// in that file's folder, nothing new appears beside the link, and the link
+// and that file open as the same data.
 TEST_F(DataFiles, ASaveWritesOnlyRegularFilesAndFollowsLinks) {
     const rp::test::HangGuard guard;
     struct Kind {
@@ -420,12 +424,25 @@ TEST_F(DataFiles, ASaveWritesOnlyRegularFilesAndFollowsLinks) {
     kinds.push_back({"a link that names nothing", [](const std::string& p) {
                          return ::symlink("gone", p.c_str()) == 0;
                      }, {"not a regular file", "不是普通文件"}});
-    kinds.push_back({"a link to a file", [](const std::string& p) {
+    kinds.push_back({"a relative link to a file", [](const std::string& p) {
                          return ::symlink(("named/" + FileNamePart(p)).c_str(), p.c_str()) == 0;
+                     }, {}});
+    kinds.push_back({"a link to a file", [](const std::string& p) {
+                         const std::string folder = std::filesystem::path(p).parent_path();
+                         return ::symlink((folder + "/named/" + FileNamePart(p)).c_str(), p.c_str()) == 0;
+                     }, {}});
+    kinds.push_back({"a link to a link to a file", [](const std::string& p) {
+                         // The link between stands in a folder of its own, beside the set.
+                         const std::string folder = std::filesystem::path(p).parent_path();
+                         std::filesystem::create_directory(folder + "/via");
+                         const std::string via = folder + "/via/" + FileNamePart(p);
+                         return ::symlink(("../named/" + FileNamePart(p)).c_str(), via.c_str()) == 0 &&
+                                ::symlink(via.c_str(), p.c_str()) == 0;
                      }, {}});
     d.FactoryTestMode = true;
     Edit(d);
     int n = 0;
+    const std::vector<std::string> theSet{"x.dat", "x.fre", "x.ted"};
     for (const char* file : {"x.dat", "x.fre", "x.ted"}) {
         for (const Kind& kind : kinds) {
             SCOPED_TRACE(std::string(file) + " is " + kind.name);
@@ -436,8 +453,12 @@ TEST_F(DataFiles, ASaveWritesOnlyRegularFilesAndFollowsLinks) {
             ASSERT_TRUE(kind.make(set + "/" + file));
             struct stat before{};
             ::lstat((set + "/" + file).c_str(), &before);
+            const std::vector<std::string> beside = FilesIn(set);
             auto bytesOf = [&](const char* f) { return ReadFile(set + "/" + (f == file ? "named/" : "") + f); };
             const std::string old[] = {bytesOf("x.dat"), bytesOf("x.fre"), bytesOf("x.ted")};
+            const bool linked = kind.reason[0].empty();
+            // Through a link in place of the data file, the whole set goes where it points.
+            const bool setMoves = linked && std::string(file) == "x.dat";
             for (int language : {1, 2}) {
                 d.LanguageIndex = static_cast<Integer>(language);
                 d.FreData[0].Name.Set("L" + std::to_string(language));
@@ -447,20 +468,29 @@ TEST_F(DataFiles, ASaveWritesOnlyRegularFilesAndFollowsLinks) {
                 struct stat after{};
                 ::lstat((set + "/" + file).c_str(), &after);
                 EXPECT_EQ(after.st_mode & S_IFMT, before.st_mode & S_IFMT);  // still what it was
-                EXPECT_EQ(FilesIn(set), (std::vector<std::string>{"named", "x.dat", "x.fre", "x.ted"}));
-                EXPECT_EQ(FilesIn(named), std::vector<std::string>{file});
-                if (kind.reason[0].empty()) {
+                EXPECT_EQ(FilesIn(set), beside);
+                EXPECT_EQ(FilesIn(named), setMoves ? theSet : std::vector<std::string>{file});
+                if (linked) {
                     EXPECT_TRUE(saved);
                     EXPECT_TRUE(notes.shown.empty());
                     EXPECT_FALSE(IsDataChanged(d));
-                    // What the save wrote is read back through the link.
-                    AppData e;
-                    e.Ui.Notify = &notes;
-                    e.FactoryTestMode = true;
-                    e.InitFolder = d.InitFolder;
-                    ASSERT_TRUE(OpenDataFile(e, set + "/x.dat"));
-                    EXPECT_EQ(e.FreData[0].Name, d.FreData[0].Name);
-                    EXPECT_EQ(e.TestDataBuf[40], d.TestDataBuf[40]);
+                    // What the save wrote is read back through the link, and
+                    // from the file it names.
+                    for (const std::string& path : {set + "/x.dat", named + "/x.dat"}) {
+                        if (!setMoves && path != set + "/x.dat") continue;
+                        SCOPED_TRACE(path);
+                        AppData e;
+                        e.Ui.Notify = &notes;
+                        e.FactoryTestMode = true;
+                        e.InitFolder = d.InitFolder;
+                        EXPECT_TRUE(OpenDataFile(e, path));
+                        EXPECT_EQ(e.FreData[0].Name, d.FreData[0].Name);
+                        EXPECT_EQ(e.TestDataBuf[40], d.TestDataBuf[40]);
+                    }
+                    // The files beside the link are another set's, left alone.
+                    if (setMoves) {
+                        EXPECT_EQ(ReadFile(set + "/x.fre") + ReadFile(set + "/x.ted"), old[1] + old[2]);
+                    }
                     continue;
                 }
                 EXPECT_FALSE(saved);
@@ -472,6 +502,28 @@ TEST_F(DataFiles, ASaveWritesOnlyRegularFilesAndFollowsLinks) {
             }
         }
     }
+}
+
+// A set saved beside the file a link names opens through the link as that
+// set: its channels and companion come from beside the file, not from
+// beside the link (where an older set's files stand).
+TEST_F(DataFiles, ALinkOpensTheSetOfTheFileItNames) {
+    d.FactoryTestMode = true;
+    ASSERT_TRUE(SaveAs(P("link.dat")));  // the defaults: the older set beside the link
+    std::filesystem::create_directory(P("real"));
+    Edit(d);
+    d.TestDataBuf[8] = 7;  // the working half, which the companion keeps
+    ASSERT_TRUE(SaveAs(P("real/target.dat")));
+    const DataSetState saved(d);
+    std::filesystem::remove(P("link.dat"));
+    ASSERT_EQ(::symlink("real/target.dat", P("link.dat").c_str()), 0);
+    NewDataFile(d);
+    ASSERT_TRUE(OpenDataFile(d, P("link.dat")));
+    EXPECT_EQ(d.FreData, saved.fre);
+    EXPECT_EQ(d.WorkData, saved.work);
+    EXPECT_EQ(d.TestDataBuf[8], 7);
+    EXPECT_EQ(d.DataFilePath, P("link.dat"));
+    EXPECT_TRUE(notes.shown.empty());
 }
 
 TEST_F(DataFiles, AMissingChannelFileIsFineWithoutChannels) {

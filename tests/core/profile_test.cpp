@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <filesystem>
 
@@ -166,6 +169,45 @@ TEST(ProfileWrite, RefusesWhatCannotBeWrittenAndLeavesTheFile) {
     EXPECT_EQ(ReadFile(path), "[s]\nk=v\n");
     // A file that cannot be replaced (its folder is missing) fails cleanly.
     EXPECT_FALSE(WriteProfileString(t / "no/such/folder/a.ini", "s", "k", "v"));
+}
+
+// A file the user may not write is refused with the system's reason and
+// left as it was, though its folder would let a rename replace it. Root
+// may write anything: the write then runs as an unprivileged user in a
+// child process.
+TEST(ProfileWrite, AFileTheUserMayNotWriteIsRefusedNotReplaced) {
+    namespace fs = std::filesystem;
+    TempFolder t;
+    fs::permissions(t.path(), fs::perms::all);
+    const std::string path = t / "mysetup.ini";
+    WriteFile(path, "[language]\ncomPort=1\n");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    // 0 refused and untouched, 1 anything else.
+    auto attempt = [&]() -> int {
+        int error = 0;
+        const bool written = WriteProfileString(path, "language", "comPort", "2", &error);
+        return !written && error == EACCES && ReadFile(path) == "[language]\ncomPort=1\n" &&
+                       CountTempFiles(t.path()) == 0
+                   ? 0
+                   : 1;
+    };
+    int result = 1;
+    if (geteuid() != 0) {
+        result = attempt();
+    } else {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (setgid(65534) != 0 || setuid(65534) != 0) _exit(100);
+            _exit(attempt());
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        result = WEXITSTATUS(status);
+        ASSERT_NE(result, 100) << "could not become an unprivileged user";
+    }
+    EXPECT_EQ(result, 0);
 }
 
 // The settings file and the language files: a pipe, a device, a socket or a

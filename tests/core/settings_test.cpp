@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "core/installlayout.h"
@@ -201,22 +205,78 @@ TEST_F(SettingsFolder, NoPlaceToWriteStillGivesSettings) {
     EXPECT_FALSE(WriteSetting(d, "comPort", 2));
 }
 
-// Something that is not a regular file where the settings file should be:
-// start-up reads the defaults at once and leaves it there; the settings go
-// to the per-user copy instead.
+// Something that is not a regular file where the settings file should be
+// (a link that names nothing too): start-up reads the defaults at once and
+// leaves it there, nothing appears where a link points; the settings go to
+// the per-user copy instead.
 TEST_F(SettingsFolder, ASettingsFileThatIsNotRegularIsLeftAlone) {
     const rp::test::HangGuard guard;
     std::filesystem::create_directories(t / "app/language");
-    for (const auto& kind : rp::test::kNonRegularKinds) {
+    struct Kind {
+        std::string name;
+        std::function<bool(const std::string&)> make;
+    };
+    std::vector<Kind> kinds;
+    for (const auto& k : rp::test::kNonRegularKinds)
+        kinds.push_back({k.name, [k](const std::string& p) { return rp::test::MakeNonRegular(k.kind, p); }});
+    kinds.push_back({"a link that names nothing", [](const std::string& p) {
+                         std::filesystem::remove_all(p);
+                         return ::symlink("gone/mysetup.ini", p.c_str()) == 0;
+                     }});
+    for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.name);
         std::filesystem::remove_all(t / "user");
-        ASSERT_TRUE(rp::test::MakeNonRegular(kind.kind, shipped));
+        ASSERT_TRUE(kind.make(shipped));
         ExpectDefaults(LoadSettings(d));
         ASSERT_TRUE(WriteSetting(d, "comPort", 4));
         EXPECT_FALSE(std::filesystem::is_regular_file(shipped));
         EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(shipped)));
+        EXPECT_FALSE(std::filesystem::exists(t / "app/language/gone"));
         EXPECT_EQ(LoadSettings(d).comPort, 4);
         EXPECT_EQ(ReadProfileString(user, "language", "comPort"), "4");
+    }
+}
+
+// The settings file as a link to a file (relative, absolute, or through
+// another link), beside the program or as the per-user copy: a write goes
+// into the file the link names and the link stays a link.
+TEST_F(SettingsFolder, ASettingsFileThroughALinkWritesTheFileItNames) {
+    struct Case {
+        const char* name;
+        bool userCopy;     // the per-user copy is the link, else the file beside the program
+        bool relative;
+        bool throughALink;
+    } cases[] = {
+        {"a relative link beside the program", false, true, false},
+        {"a link beside the program", false, false, false},
+        {"a link to a link beside the program", false, false, true},
+        {"a relative link as the per-user copy", true, true, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(t / "app/language");
+        std::filesystem::remove_all(t / "user");
+        const std::string link = c.userCopy ? user : shipped;
+        const std::string folder = std::filesystem::path(link).parent_path();
+        const std::string real = t / ("real-" + std::to_string(++n)), target = real + "/mysetup.ini";
+        std::filesystem::create_directories(folder);
+        std::filesystem::create_directories(real);
+        WriteFile(target, "; kept\n[language]\ncomPort=3\n");
+        std::string named = c.relative ? std::filesystem::relative(target, folder).string() : target;
+        if (c.throughALink) {
+            const std::string via = real + "/via.ini";
+            ASSERT_EQ(::symlink("mysetup.ini", via.c_str()), 0);
+            named = via;
+        }
+        ASSERT_EQ(::symlink(named.c_str(), link.c_str()), 0);
+        EXPECT_EQ(LoadSettings(d).comPort, 3);  // and the missing keys repaired in the file named
+        ASSERT_TRUE(WriteSetting(d, "comPort", 6));
+        EXPECT_TRUE(std::filesystem::is_symlink(link));
+        EXPECT_EQ(ReadProfileString(target, "language", "comPort"), "6");
+        EXPECT_EQ(ReadProfileString(target, "language", "StopBit"), "1");
+        EXPECT_EQ(ReadFile(target).substr(0, 8), "; kept\n[");
+        EXPECT_EQ(LoadSettings(d).comPort, 6);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "mainfixture.h"
 #include "mainwindow/filecommands.h"
 #include "mainwindow/frmmain.h"
+#include "core/nonregularfiles.h"
 
 namespace rp {
 namespace {
@@ -29,7 +30,9 @@ const char* const kCleared = "All data will be cleared.";
 const char* const kOverwrite = "\"radio.dat\"file will be Overwrite,Continue?";
 const char* const kFileError = "file error.";
 
-enum class Start { Untitled, Titled, TitledGone };
+// TitledGone: the data file's folder is gone; TitledPipe: a named pipe
+// stands where the data file was.
+enum class Start { Untitled, Titled, TitledGone, TitledPipe };
 enum class Cmd { New, Init, Open, Save, SaveAs, Exit, CloseBox };
 enum class Data { Kept, Defaults, Other };
 
@@ -39,7 +42,7 @@ struct Case {
     Start start;
     bool modified;
     std::vector<MsgAnswer> answers;
-    std::vector<std::string> chosen;  // the choosers' answers: "radio", "other", "missing"; "" cancels
+    std::vector<std::string> chosen;  // the choosers' answers: "radio", "other", "missing", "pipe"; "" cancels
     // Expected:
     std::vector<std::string> asked;
     Data data;
@@ -82,12 +85,14 @@ const Case kCases[] = {
     {"SaveUntitledChoosesAName", Cmd::Save, Start::Untitled, true, {}, {"radio"}, {}, Data::Kept, true, "radio", false},
     {"SaveUntitledCancelled", Cmd::Save, Start::Untitled, true, {}, {""}, {}, Data::Kept, false, "new.dat", true},
     {"SaveFails", Cmd::Save, Start::TitledGone, true, {A::Ok}, {}, {kOverwrite, kFileError}, Data::Kept, false, "gone", true},
+    {"SaveOntoAPipeRefusedUnasked", Cmd::Save, Start::TitledPipe, true, {A::Ok}, {}, {kFileError}, Data::Kept, false, "piped", true},
     // Save As
     {"SaveAsCancelled", Cmd::SaveAs, Start::Titled, true, {}, {""}, {}, Data::Kept, false, "radio", true},
     {"SaveAsOverExistingAsks", Cmd::SaveAs, Start::Titled, true, {A::Ok}, {"radio"}, {kOverwrite}, Data::Kept, true, "radio", false},
     {"SaveAsOverExistingCancel", Cmd::SaveAs, Start::Titled, true, {A::Cancel}, {"radio"}, {kOverwrite}, Data::Kept, false, "radio", true},
     {"SaveAsNewName", Cmd::SaveAs, Start::Untitled, true, {}, {"radio"}, {}, Data::Kept, true, "radio", false},
     {"SaveAsFails", Cmd::SaveAs, Start::Untitled, true, {}, {"missing"}, {kFileError}, Data::Kept, false, "new.dat", true},
+    {"SaveAsOntoAPipeRefusedUnasked", Cmd::SaveAs, Start::Titled, true, {A::Ok}, {"pipe"}, {kFileError}, Data::Kept, false, "radio", true},
     // File > Exit and the close box
     {"ExitUnchanged", Cmd::Exit, Start::Titled, false, {}, {}, {}, Data::Kept, false, "radio", false, true},
     {"ExitCancel", Cmd::Exit, Start::Untitled, true, {A::Cancel}, {}, {kSaveQuestion}, Data::Kept, false, "new.dat", true, false},
@@ -132,6 +137,8 @@ protected:
         if (token == "radio") return P("radio.dat");
         if (token == "gone") return P("gone/radio.dat");
         if (token == "other") return P("other.dat");
+        if (token == "piped") return P("piped/radio.dat");
+        if (token == "pipe") return P("pipe.dat");
         return token;
     }
     Byte SavedMark(const std::string& path) {
@@ -144,12 +151,19 @@ class FileCommandTable : public FileCommandsTest, public ::testing::WithParamInt
 
 TEST_P(FileCommandTable, Outcome) {
     const Case& c = GetParam();
+    const test::HangGuard guard;  // a save that opened a pipe would wait for good
     if (c.start != Start::Untitled) {
-        const std::string path = c.start == Start::Titled ? P("radio.dat") : P("gone/radio.dat");
+        const std::string path = PathOf(c.start == Start::Titled       ? "radio"
+                                         : c.start == Start::TitledGone ? "gone"
+                                                                        : "piped");
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         ASSERT_TRUE(SaveDataFile(d, path));
         if (c.start == Start::TitledGone) std::filesystem::remove_all(P("gone"));
+        if (c.start == Start::TitledPipe) {
+            ASSERT_TRUE(test::MakeNonRegular(test::NonRegular::Pipe, path));
+        }
     }
+    ASSERT_TRUE(test::MakeNonRegular(test::NonRegular::Pipe, P("pipe.dat")));
     ASSERT_EQ(d.IsUntitled, c.start == Start::Untitled);
     if (c.modified) d.WorkData.SubVolume = kModifiedMark;
     ASSERT_EQ(IsDataChanged(d), c.modified);

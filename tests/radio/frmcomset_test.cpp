@@ -206,7 +206,9 @@ TEST_F(ComSet, ASavedDeviceNotPresentIsShownAndKept) {
         EXPECT_TRUE(notes.shown.empty());
         EXPECT_TRUE(f.unloadRequested);
         EXPECT_EQ(d.ComDevice, c.stored);
-        if (!c.stored.empty()) EXPECT_EQ(LoadSettings(d).comDevice, c.stored);
+        if (!c.stored.empty()) {
+            EXPECT_EQ(LoadSettings(d).comDevice, c.stored);
+        }
     }
 }
 

@@ -152,10 +152,14 @@ TEST_F(ChBatchDialog, BoxesClampWhatIsTyped) {
     EXPECT_EQ(Edit(chbatch::NameText)->contextMenuPolicy(), Qt::NoContextMenu);
 }
 
-TEST_F(ChBatchDialog, EnterMovesOnInTheBoxesAndElsewhereApplies) {
+// Enter never runs Apply, which rewrites every channel of the range: no
+// button is the default, Enter moves on in the boxes and does nothing
+// elsewhere, on Apply itself too (where Enter in the last box moves on to).
+TEST_F(ChBatchDialog, EnterMovesOnInTheBoxesAndNeverApplies) {
     Show();
     ASSERT_TRUE(view.calls.empty());
-    EXPECT_TRUE(W_<QPushButton>(chbatch::ApplyButton)->isDefault());
+    const int count = d.FreDataCount();
+    for (QPushButton* b : dlg->findChildren<QPushButton*>()) EXPECT_FALSE(b->isDefault()) << b->objectName().toStdString();
     Retype(chbatch::RxStep, "7");
     Key(Qt::Key_Return);
     EXPECT_EQ(Edit(chbatch::RxStep)->text(), "5");  // normalised, and the focus moved on
@@ -167,16 +171,19 @@ TEST_F(ChBatchDialog, EnterMovesOnInTheBoxesAndElsewhereApplies) {
             EXPECT_NE(QApplication::focusWidget()->objectName(), box);
         }
     }
-    EXPECT_TRUE(view.calls.empty());
-    // A list, a tick or an option has no use for Enter: it applies, and the
-    // dialog stays open.
-    for (const char* name : {chbatch::Step, chbatch::TxInhibit, chbatch::RxUp}) {
-        view.calls.clear();
-        FocusOn(name);
-        Key(Qt::Key_Return);
-        EXPECT_EQ(view.calls, (std::vector<std::string>{"ReShowListByData"})) << name;
+    for (const char* name : {chbatch::Step, chbatch::TxInhibit, chbatch::RxUp, chbatch::ApplyButton}) {
+        for (auto mods : {Qt::NoModifier, Qt::KeypadModifier}) {
+            FocusOn(name);
+            Key(mods == Qt::NoModifier ? Qt::Key_Return : Qt::Key_Enter, mods);
+            EXPECT_EQ(QApplication::focusWidget()->objectName(), name);
+        }
     }
+    EXPECT_TRUE(view.calls.empty());
+    EXPECT_EQ(d.FreDataCount(), count);
     EXPECT_FALSE(closed);
+    // A click still applies.
+    ClickOn(chbatch::ApplyButton);
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"ReShowListByData"}));
 }
 
 TEST_F(ChBatchDialog, EachOptionPairIsAGroupOfItsOwn) {
