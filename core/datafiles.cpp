@@ -1,11 +1,8 @@
 #include "core/datafiles.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <bit>
 #include <cerrno>
-#include <cstdlib>
 #include <vector>
 
 #include "core/bands.h"
@@ -38,13 +35,9 @@ bool IsDataFilePathUsable(const std::string& dataPath, bool factoryTestMode) {
 }
 
 std::string DataSetPath(const std::string& dataPath) {
-    struct stat st{};
-    if (::lstat(dataPath.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return dataPath;
-    char* named = ::realpath(dataPath.c_str(), nullptr);
-    if (!named) return dataPath;
-    std::string target = named;
-    std::free(named);
-    return ::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? target : dataPath;
+    std::string target;
+    int err = 0;
+    return FindWriteTarget(dataPath, target, err) && IsRegularFile(target) ? target : dataPath;
 }
 
 std::vector<std::string> DataSetFilePaths(const AppData& d, const std::string& dataPath) {

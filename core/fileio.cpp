@@ -80,14 +80,23 @@ std::string MakeBackup(const std::string& target, int& err) {
     return name;
 }
 
-// Where the bytes meant for `path` go, in target. A symbolic link is
-// followed to the file it names, which is then replaced beside itself: the
-// link stays. Anything else that is not a regular file is refused
-// (kNotRegularFile): the rename would put a file in place of a pipe, a
-// socket or a device node. So is a link that names nothing, which would
-// create a file wherever it points. A folder is left to the rename, which
-// refuses it with the system's reason; a path that names nothing is
-// created, and a folder missing on the way is told when it is written.
+// Step 0 of a set, from the last file to the first: the target of each
+// file, refused when it is no regular file, or when it exists and the user
+// may not write it, as writing it in place would be (the rename must not
+// replace a read-only file). The index of the file refused, or files.size().
+std::size_t FindWriteTargets(const std::vector<std::string>& paths, std::vector<std::string>& targets, int& err) {
+    for (std::size_t i = paths.size(); i-- > 0;) {
+        if (!FindWriteTarget(paths[i], targets[i], err)) return i;
+        if (::access(targets[i].c_str(), F_OK) == 0 && ::access(targets[i].c_str(), W_OK) != 0) {
+            err = errno;
+            return i;
+        }
+    }
+    return paths.size();
+}
+
+}  // namespace
+
 bool FindWriteTarget(const std::string& path, std::string& target, int& err) {
     target = path;
     struct stat st{};
@@ -109,23 +118,6 @@ bool FindWriteTarget(const std::string& path, std::string& target, int& err) {
     err = kNotRegularFile;
     return false;
 }
-
-// Step 0 of a set, from the last file to the first: the target of each
-// file, refused when it is no regular file, or when it exists and the user
-// may not write it, as writing it in place would be (the rename must not
-// replace a read-only file). The index of the file refused, or files.size().
-std::size_t FindWriteTargets(const std::vector<std::string>& paths, std::vector<std::string>& targets, int& err) {
-    for (std::size_t i = paths.size(); i-- > 0;) {
-        if (!FindWriteTarget(paths[i], targets[i], err)) return i;
-        if (::access(targets[i].c_str(), F_OK) == 0 && ::access(targets[i].c_str(), W_OK) != 0) {
-            err = errno;
-            return i;
-        }
-    }
-    return paths.size();
-}
-
-}  // namespace
 
 std::string FileNamePart(const std::string& path) {
     auto slash = path.find_last_of('/');

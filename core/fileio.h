@@ -40,6 +40,17 @@ ReadStatus ReadFilePrefix(const std::string& path, std::size_t maxBytes,
 // True when a regular file (or a link to one) exists at path.
 bool IsRegularFile(const std::string& path);
 
+// Where the bytes meant for `path` go, in target; false, with the reason in
+// err, when a write there is refused. A symbolic link is followed to the
+// file it names, which is then replaced beside itself: the link stays.
+// Anything else that is not a regular file is refused (kNotRegularFile):
+// the rename would put a file in place of a pipe, a socket or a device
+// node. So is a link that names nothing, which would create a file wherever
+// it points. A folder is left to the rename, which refuses it with the
+// system's reason; a path that names nothing is created, and a folder
+// missing on the way is told when it is written.
+bool FindWriteTarget(const std::string& path, std::string& target, int& err);
+
 struct FileToWrite {
     std::string path;
     std::vector<std::uint8_t> bytes;

@@ -185,7 +185,6 @@ bool CommEngine::Send(const Bytes& frame, int replyLen, Await what) {
     const double byteMs = p_.Port.ByteTimeMs();
     const double now = p_.Timer.NowMs();
     constexpr double kNever = -std::numeric_limits<double>::infinity();
-    sentAt_ = now;
     acceptFrom_ = RuleOn() ? now + static_cast<double>(frame.size() + 1) * byteMs : kNever;
     provenBy_ = byteMs > 0 && d_.EchoLen == 0
                     ? now + 0.9 * static_cast<double>(frame.size() + static_cast<std::size_t>(replyLen)) * byteMs

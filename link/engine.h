@@ -445,14 +445,6 @@ public:
     Check Checking() const { return check_; }
     // True while the check read is the write's final read of its last block.
     bool FinalRead() const { return finalRead_; }
-    // What the write knows of a block it sends: NotSent; Sent (its frame
-    // went out, no 06 taken); Acked (a 06 taken, not proven); Differs (read
-    // back different, and not read back equal since); Proven (read back
-    // equal after its last write, or acknowledged before a clean final read).
-    enum class BlockProof : std::uint8_t { NotSent, Sent, Acked, Differs, Proven };
-    BlockProof ProofOf(long address) const;
-    // The counts of text 2007 if the write ended now.
-    UnconfirmedBlocks Unconfirmed() const;
     // True once this write has met bytes it could not place: it reads back
     // every block not yet proven before END.
     bool ProofDue() const { return proofAll_; }
@@ -543,7 +535,16 @@ private:
     std::vector<long> WrittenBlocks() const;
     std::vector<long> UnprovenBlocks() const;
     const Byte* Written(long address) const;
+    // What the write knows of a block it sends: NotSent; Sent (its frame
+    // went out, no 06 taken); Acked (a 06 taken, not proven); Differs (read
+    // back different, and not read back equal since); Proven (read back
+    // equal after its last write, or acknowledged before a clean final read).
+    enum class BlockProof : std::uint8_t { NotSent, Sent, Acked, Differs, Proven };
     BlockProof* ProofAt(long address);
+    const BlockProof* ProofAt(long address) const;
+    BlockProof ProofOf(long address) const;
+    // The counts of text 2007 if the write ended now.
+    UnconfirmedBlocks Unconfirmed() const;
     void NoteWriteSent(long address);
     void NoteAck(long address);
     void ShowChecking(bool on);
@@ -578,7 +579,6 @@ private:
     std::size_t heldCounted_ = 0;  // leading bytes of rx_ already counted when the frame was sent
     std::size_t awaitLen_ = 0;
     double acceptFrom_ = 0;      // clock time before which received bytes are dropped
-    double sentAt_ = 0;          // clock time the frame was written last
     double provenBy_ = 0;        // a whole reply before this proves an unpaced line
     bool unpaced_ = false;       // proven for this port session
     int owed_ = 0;               // replies owed by copies of the frame sent last

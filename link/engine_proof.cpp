@@ -3,6 +3,7 @@
 // acknowledged in doubt, the final read of the last block before END, and
 // the check pass that reads back every block not yet proven (see engine.h).
 #include <algorithm>
+#include <utility>
 
 #include "link/engine.h"
 #include "link/image.h"
@@ -47,16 +48,19 @@ void CommEngine::Settled() {
 // ---- what the write knows of each block ----
 
 // The entry of a block; null outside the image (never a block sent).
-CommEngine::BlockProof* CommEngine::ProofAt(long address) {
+const CommEngine::BlockProof* CommEngine::ProofAt(long address) const {
     const long i = address / kBlockSize;
     if (address < 0 || i >= static_cast<long>(proof_.size())) return nullptr;
     return &proof_[static_cast<std::size_t>(i)];
 }
 
+CommEngine::BlockProof* CommEngine::ProofAt(long address) {
+    return const_cast<BlockProof*>(std::as_const(*this).ProofAt(address));
+}
+
 CommEngine::BlockProof CommEngine::ProofOf(long address) const {
-    const long i = address / kBlockSize;
-    if (address < 0 || i >= static_cast<long>(proof_.size())) return BlockProof::NotSent;
-    return proof_[static_cast<std::size_t>(i)];
+    const BlockProof* p = ProofAt(address);
+    return p ? *p : BlockProof::NotSent;
 }
 
 // A block's frame goes out: whatever was proven of it no longer holds. A

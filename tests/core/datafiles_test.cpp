@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -21,6 +20,7 @@
 #include "nonregularfiles.h"
 
 using namespace rp;
+using rp::test::AsUnprivilegedUser;
 using rp::test::DataSetState;
 using rp::test::ReadFile;
 using rp::test::WriteFile;
@@ -638,22 +638,8 @@ TEST_F(DataFiles, ASaveOverAReadOnlyFileIsRefused) {
                                    ReadFile(P("s/x.ted")) == ted && FilesIn(P("s")).size() == 3;
             return untouched && IsDataChanged(d) && notes.Texts() == refusal ? 1 : 2;
         };
-        int result = 2;
-        if (geteuid() != 0) {
-            result = attempt();
-        } else {
-            const pid_t child = fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) {
-                if (setgid(65534) != 0 || setuid(65534) != 0) _exit(100);
-                _exit(attempt());
-            }
-            int status = 0;
-            ASSERT_EQ(waitpid(child, &status, 0), child);
-            ASSERT_TRUE(WIFEXITED(status));
-            result = WEXITSTATUS(status);
-            ASSERT_NE(result, 100) << "could not become an unprivileged user";
-        }
+        const int result = AsUnprivilegedUser(attempt);
+        ASSERT_NE(result, -1) << "could not run as an unprivileged user";
         EXPECT_EQ(result, *c.readOnly ? 1 : 0);
     }
 }

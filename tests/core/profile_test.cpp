@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,6 +12,7 @@
 #include "tempfolder.h"
 
 using namespace rp;
+using rp::test::AsUnprivilegedUser;
 using rp::test::ReadFile;
 using rp::test::TempFolder;
 using rp::test::WriteFile;
@@ -191,22 +191,8 @@ TEST(ProfileWrite, AFileTheUserMayNotWriteIsRefusedNotReplaced) {
                    ? 0
                    : 1;
     };
-    int result = 1;
-    if (geteuid() != 0) {
-        result = attempt();
-    } else {
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            if (setgid(65534) != 0 || setuid(65534) != 0) _exit(100);
-            _exit(attempt());
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        result = WEXITSTATUS(status);
-        ASSERT_NE(result, 100) << "could not become an unprivileged user";
-    }
+    const int result = AsUnprivilegedUser(attempt);
+    ASSERT_NE(result, -1) << "could not run as an unprivileged user";
     EXPECT_EQ(result, 0);
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 // A temporary folder for a test, removed with everything in it afterwards,
 // and small file helpers.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -40,6 +44,23 @@ inline void WriteFile(const std::string& path, std::string_view contents) {
 inline std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// What `attempt` returns (0 to 99) when run as a user who may not open what
+// its owner shut: as the test itself, or, since root may open anything, in a
+// child process as an unprivileged user. -1 when that child could not
+// become that user or did not end by itself.
+inline int AsUnprivilegedUser(const std::function<int()>& attempt) {
+    if (geteuid() != 0) return attempt();
+    const pid_t child = fork();
+    if (child < 0) return -1;
+    if (child == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(100);
+        _exit(attempt());
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 100) return -1;
+    return WEXITSTATUS(status);
 }
 
 }  // namespace rp::test

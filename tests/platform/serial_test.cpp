@@ -7,7 +7,6 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <termios.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -428,6 +427,12 @@ struct BareLine {
         }
     }
     ~BareLine() { HangUp(); }
+    // Opens the port on the line's own end, with the settings' defaults.
+    OpenResult Open(QtSerialTransport& port) const {
+        PortSettings s;
+        s.Device = slave;
+        return port.Open(s);
+    }
     void HangUp() {
         if (master >= 0) close(master);
         master = -1;
@@ -448,9 +453,7 @@ TEST(SerialLine, AFrameIsOnTheLineWhenWriteReturns) {
     BareLine line;
     ASSERT_FALSE(line.slave.empty());
     QtSerialTransport port;
-    PortSettings s;
-    s.Device = line.slave;
-    ASSERT_EQ(port.Open(s), OpenResult::Ok);
+    ASSERT_EQ(line.Open(port), OpenResult::Ok);
     line.Drain();
     for (const Bytes& frame : {BuildProgramCommand(), BuildReadRequest(0x0040), BuildEndCommand()}) {
         ASSERT_TRUE(port.Write(frame));
@@ -469,9 +472,7 @@ TEST(SerialLine, WaitingBytesAreTakenAtASendAndReadingGoesOn) {
     QtSerialTransport port;
     RecordingLink link;
     port.Connect(&link);
-    PortSettings s;
-    s.Device = line.slave;
-    ASSERT_EQ(port.Open(s), OpenResult::Ok);
+    ASSERT_EQ(line.Open(port), OpenResult::Ok);
     line.Drain();
     const Bytes waiting = {'W', 0x08, 0x00, 0x10, 0x01, 0x02, 0x06};
     for (int round = 0; round < 3; ++round) {
@@ -501,9 +502,7 @@ TEST(SerialLine, WhatTheLineCannotTakeFollowsInOrder) {
     BareLine line;
     ASSERT_FALSE(line.slave.empty());
     QtSerialTransport port;
-    PortSettings s;
-    s.Device = line.slave;
-    ASSERT_EQ(port.Open(s), OpenResult::Ok);
+    ASSERT_EQ(line.Open(port), OpenResult::Ok);
     line.Drain();
     Bytes big(1 << 20);
     for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<Byte>(i * 7 + i / 251);
@@ -534,9 +533,7 @@ TEST(SerialLine, AWriteToAHungUpLineFails) {
     QtSerialTransport port;
     RecordingLink link;
     port.Connect(&link);
-    PortSettings s;
-    s.Device = line.slave;
-    ASSERT_EQ(port.Open(s), OpenResult::Ok);
+    ASSERT_EQ(line.Open(port), OpenResult::Ok);
     line.HangUp();
     EXPECT_FALSE(port.Write(BuildProgramCommand()));
     EXPECT_EQ(port.FailureReason(), "");
@@ -563,22 +560,20 @@ TEST(SerialLine, ShortTurnsOnlyWhileThePortIsOpen) {
     const std::uint64_t usual = OwnTurnNs();
     BareLine line;
     ASSERT_FALSE(line.slave.empty());
-    PortSettings s;
-    s.Device = line.slave;
     {
         QtSerialTransport port;
-        ASSERT_EQ(port.Open(s), OpenResult::Ok);
+        ASSERT_EQ(line.Open(port), OpenResult::Ok);
         if (OwnTurnNs() == usual) GTEST_SKIP() << "this kernel has no turns of a thread's own choosing";
         EXPECT_EQ(OwnTurnNs(), QtSerialTransport::kShortTurnNs);
         port.Close();
         EXPECT_EQ(OwnTurnNs(), usual) << "closed";
-        ASSERT_EQ(port.Open(s), OpenResult::Ok);
+        ASSERT_EQ(line.Open(port), OpenResult::Ok);
     }
     EXPECT_EQ(OwnTurnNs(), usual) << "destroyed while open";
     QtSerialTransport port;
     RecordingLink link;
     port.Connect(&link);
-    ASSERT_EQ(port.Open(s), OpenResult::Ok);
+    ASSERT_EQ(line.Open(port), OpenResult::Ok);
     EXPECT_EQ(OwnTurnNs(), QtSerialTransport::kShortTurnNs);
     line.HangUp();
     EXPECT_TRUE(Pump([&] { return link.lost > 0; }));
@@ -597,21 +592,8 @@ TEST(SerialAccess, OnlyARefusalIsAccessDenied) {
     EXPECT_EQ(CheckDeviceAccess(""), OpenResult::Failed);
     EXPECT_EQ(CheckDeviceAccess(t / "missing"), OpenResult::Failed);
     EXPECT_EQ(CheckDeviceAccess(open), OpenResult::Ok);
-    if (geteuid() != 0) {
-        EXPECT_EQ(CheckDeviceAccess(shut), OpenResult::AccessDenied);
-        return;
-    }
-    // As root every file is open to us: ask as an unprivileged user.
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(100);
-        _exit(static_cast<int>(CheckDeviceAccess(shut)));
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), static_cast<int>(OpenResult::AccessDenied));
+    EXPECT_EQ(test::AsUnprivilegedUser([&] { return static_cast<int>(CheckDeviceAccess(shut)); }),
+              static_cast<int>(OpenResult::AccessDenied));
 }
 
 TEST(SerialPty, PortListKeepsASavedPseudoTerminal) {
