@@ -13,11 +13,13 @@
 // transfer; a success has every block the radio holds (a write, test-data
 // blocks included) or read (a read); a failed read leaves the data as it
 // was. A write reported OK has every block it wrote equal in the radio,
-// exempt only where no engine could tell: on a paced line, bytes the radio
-// did not send as its one reply to a frame (stray, doubled, early or the
-// script's own) together with a frame or a reply lost, where such a byte
-// may stand in for the lost reply exactly (on a line whose timing proves
-// nothing the write reads every block back, so there is no exemption); or
+// exempt only where no engine could tell: on a paced line and a write that
+// met no time-out, question or refusal, bytes the radio did not send as its
+// one reply to a frame (stray, doubled, early or the script's own) together
+// with a frame or a reply lost, where such a byte may stand in for the lost
+// reply exactly (on a line whose timing proves nothing, or after a
+// time-out, question or refusal, the write reads every block back, so there
+// is no exemption); or
 // the script's own bytes holding a whole data frame with a good checksum (a
 // forged read-back).
 //
@@ -206,8 +208,15 @@ private:
 class HeldQuestions : public QuestionPort {
 public:
     enum class Kind { None, Retry, PassWord } open = Kind::None;
-    void AskRetry() override { open = Kind::Retry; }
-    void AskPassWord(const std::string&) override { open = Kind::PassWord; }
+    int asked = 0;
+    void AskRetry() override {
+        open = Kind::Retry;
+        ++asked;
+    }
+    void AskPassWord(const std::string&) override {
+        open = Kind::PassWord;
+        ++asked;
+    }
     void CloseQuestion() override { open = Kind::None; }
     void Answer(bool yes, const std::string& passWord) {
         const Kind k = open;
@@ -402,10 +411,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TransferEnd& end = events.ended[0];
     Check(end.Mode == mode && end.Ok == (end.Reason == EndReason::Success));
     if (end.Ok) {
-        // What no engine can tell from the radio's own replies. Where timing
-        // proves nothing, a write reads every block back: no exemption.
+        // What no engine can tell from the radio's own replies: on a paced
+        // line that looked clean to the end (no time-out, no question, no
+        // refusal), a byte the radio did not send as a reply standing in for
+        // a lost one. Where timing proves nothing, or once the write has
+        // left the clean path, it reads every block back: no exemption.
         const bool readsBack = line.ByteTimeMs() == 0 || engine.LineUnpaced();
-        if (forgedData || (!readsBack && (injected || line.extraBytes) && line.lost)) return 0;
+        const bool lookedClean =
+            timer.fired.empty() && questions.asked == 0 && o.ResendEvery == 0 && !line.end.refused;
+        if (forgedData || (!readsBack && lookedClean && (injected || line.extraBytes) && line.lost)) return 0;
         if (mode != CommModeWrite && injected) return 0;  // a reply of the script's may have passed for the radio's
         // Every block of the transfer that the skip list keeps: the radio's
         // bytes and the image's agree.

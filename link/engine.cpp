@@ -246,6 +246,7 @@ void CommEngine::SetUpTransferAddresses() {
     recheck_ = false;
     passDue_ = false;
     finalRead_ = false;
+    countProven_ = false;
     checkingShown_ = false;
     proof_.assign(static_cast<std::size_t>(addr::LastBlock / kBlockSize + 1), BlockProof::NotSent);
     check_ = Check::None;
@@ -483,7 +484,7 @@ void CommEngine::SendEndCommand() { Send(BuildEndCommand(), kAckLen, Await::EndA
 // not place, or on a line whose timing proves nothing), or else its last
 // block (the final read, which proves the acknowledgements before it).
 void CommEngine::EndTransferOK() {
-    if (commMode_ == CommModeWrite && !WriteProven()) {
+    if (commMode_ == CommModeWrite && !WriteProven() && !countProven_) {
         if (proofAll_ || !RuleOn())
             StartPass();
         else
@@ -495,6 +496,7 @@ void CommEngine::EndTransferOK() {
 }
 
 void CommEngine::EndTransferRestart() {
+    if (commMode_ == CommModeWrite) ResumeProofAfterRestart();
     commState_ = CommStateRestart;
     resumeBlock_ = blockStarted_;
     SendEndCommand();

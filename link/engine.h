@@ -23,64 +23,67 @@
 // are queued by the ports; while a question is open the reply timer is off
 // and received bytes and stale timer ticks are dropped.
 //
-// Every copy of a frame that went out owes one reply, and a reply is matched
-// to the oldest copy that still owes one. A reply goes on with the transfer
-// at once, whatever other copies still owe: a late copy of a reply that
-// names its block (a data frame, the identity, PROGRAM's answer) fits no
-// test for the next step and is dropped whole when it comes. Held bytes are
-// searched for the awaited reply at every offset, since stray and junk bytes
-// may come before it, but a whole data frame that is not the awaited reply
-// is passed over as one frame and never searched inside: its tail and the
-// head of the next reply can look like a reply with other data. A send
-// throws nothing away: bytes held or waiting in the port when a frame goes
-// out are taken and judged then (no reply to the new frame begins in them,
-// and a data frame whose head has come is passed over whole when its rest
-// follows).
-//
-// A bare 0x06 names no frame, so a write proves its blocks. The radio
-// answers each frame it hears with one reply, in order; an acknowledgement
-// is taken for the wrong frame only when a byte the radio did not send as
-// that reply (a stray, a doubled or early reply) takes its place, and from
-// there every 0x06 answers an earlier frame than the one awaited, with a
-// byte too many still to come for each byte that took a reply's place. The
-// engine counts the bytes its frames may still bring, and a reply that names
-// its frame settles the count. A block acknowledged while another copy's
-// reply may still come (a frame sent again, bytes dropped in its wait or
-// still owed) is read back at once (the check read; a difference writes it
-// again and reads it again).
-//
-// A write's last exchange before END is a frame whose reply names its
-// block: the last block written, read back (the final read). The radio
-// answers in order, so every reply it still owed comes before that block's
-// data, the bytes too many of a shift with them: any byte in that wait
-// besides the awaited reply is a departure, and so is the block read back
-// different. A final read alone in its wait proves the acknowledgements
-// since the count was last settled, and the last block by its own content;
-// END then owes only its 0x06, and nothing in or after its wait can speak
-// for a block (END unanswered still ends well). No wait is guessed from the
-// line's pace. A departure, bytes the write could not place before (more
-// than its frames may bring, early, junk, a reply that fits no test, a count
-// that settles short), or a line whose timing proves nothing (no byte time,
-// or replies faster than the wire) make the write read back before END every
-// block it wrote that is not yet proven by its own content (the check pass).
-// A block read back equal after its last write stays proven: no later shift
-// can undo a reply that names its block. A block still different after its
-// tries ends the write as a failure (text 2007 with how many blocks could
-// not be confirmed), never as 2005.
-//
-// What no count can see is a stray making up exactly for the reply of a
-// frame the radio never heard. The final read catches it when the lost
-// frame is the last block's; on a line whose timing proves nothing every
-// block is read back; on a paced line a stray is taken for a reply only in
-// a frame's reply window, after the frame has crossed the wire.
-//
-// On a paced line a reply counts only once the frame it answers has crossed
-// the wire: no reply begins in bytes that arrive before the frame's wire
-// time plus one byte since it was written, so a stray byte left over from
-// the previous reply never passes for the next one. Whether the line is paced is
-// judged from its replies, not from the kind of device: a reply of several
-// bytes complete well before it could have crossed the wire proves a line
-// that carries bytes at once; until then the rule holds.
+// How it takes replies and proves a write, each rule with the test that
+// holds it (tests/link/):
+//  1. Replies. Every copy of a frame owes one reply, matched to the oldest
+//     copy that still owes one; a reply goes on with the transfer at once,
+//     and a late copy's reply fits no test of the next step and is dropped.
+//     Held bytes are searched for the awaited reply at every offset, but a
+//     whole data frame that is not the reply is passed over as one frame. A
+//     send takes the bytes waiting in the port and judges them: no reply to
+//     the new frame begins there. (EngineReplies.*,
+//     EngineStaleFrames.AStaleDataFrameIsNeverSearchedForAReply)
+//  2. Reply windows. On a paced line no reply begins before its frame and
+//     one byte have crossed the wire. A reply of several bytes complete well
+//     inside its wire time shows a line that carries bytes at once; there,
+//     and on a port with no byte time, timing proves nothing and a write
+//     reads back every block.
+//     (EngineProof.CleanWriteReadsBackItsLastBlockOrEveryBlockWhereTimingProvesNothing)
+//  3. The clean path. A write is clean while every frame has had exactly
+//     its one reply, alone and inside its window. A time-out, a 0x0A, a byte
+//     beside or beyond a reply, a block read back different, a question or
+//     a restart is a departure, and a write never returns to the clean path.
+//     (EnginePlacements.EveryPlacementOfUpToThreeFaultsEndsRightOrIsBeyondProof)
+//  4. Content proves a block. A block read back equal after its last write
+//     is proven and never read again. A block acknowledged while another
+//     reply may still come is read back at once (the check read), and
+//     written and read again while it differs.
+//     (EngineProof.ABlockReadBackEqualIsNeverReadAgain,
+//     EngineProof.BlockFoundDifferentIsWrittenAgain)
+//  5. The count proves a clean write. A bare 0x06 names no frame. A write's
+//     last exchange before END is its last block read back (the final
+//     read), a reply that names its frame and settles the count: on a write
+//     still clean, every block acknowledged and the last equal, it proves
+//     every acknowledgement, once END has had its one 06.
+//     (EngineProof.AWritesEndIsProvenByAReplyThatNamesItsBlock)
+//  6. A departure is paid by content. Before END, a write that left the
+//     clean path reads back every block its content has not proven (the
+//     check pass), writing again and reading again what differs, three
+//     rounds at most.
+//     (EngineProof.UnplacedBytesReadBackEveryBlockNotYetProvenBeforeEnd,
+//     EngineProof.BlockThatStaysDifferentFailsTheWrite)
+//  7. A restart settles nothing. A restart (END, PROGRAM, identity,
+//     password read) after Retry or a corrected password is a departure; of
+//     a check read, the final read or the pass nothing carries over it but
+//     the blocks proven by their content. (EngineProof.ARestartSettlesNothing)
+//  8. END. Once every block is proven by its content, END owes nothing: a
+//     refusal, a late answer or none still ends well. After the count proved
+//     the write, a departure in END's wait takes that proof back:
+//     programming mode again, the check pass, END again.
+//     (EngineProof.EndsWaitLeavingTheCleanPathReadsBackWhatTheCountProved)
+//  9. A failed write says what it could not confirm: text 2007 with the
+//     blocks it could not read back and those read back different (counted
+//     across restarts), or that every block was confirmed.
+//     (EngineProof.AFailedWriteSaysWhatItCouldNotConfirm)
+// The limit, which is the enumeration's exemption: a stray and a reply that
+// never came (a frame the radio never heard, or its refusal lost) anywhere
+// in the same stretch between settlements balance each other. They need not
+// be neighbours: a stray taken for the 100th block's reply and a 300th block
+// the radio never heard leave every window with exactly its one reply, and
+// the write ends "Write completed!" with that block old. Only a reply that
+// names its frame (a data frame, the identity, PROGRAM's answer) closes the
+// stretch. No program can tell such a write from a clean one; any other
+// fault anywhere in it is a departure (rule 3).
 #include <array>
 #include <cstdint>
 #include <string>
@@ -445,8 +448,8 @@ public:
     Check Checking() const { return check_; }
     // True while the check read is the write's final read of its last block.
     bool FinalRead() const { return finalRead_; }
-    // True once this write has met bytes it could not place: it reads back
-    // every block not yet proven before END.
+    // True once this write has left the clean path: it reads back every
+    // block not yet proven by its content before END.
     bool ProofDue() const { return proofAll_; }
     // True once this port session's replies have shown a line that carries
     // bytes at once: the wire-time rule is off.
@@ -520,6 +523,9 @@ private:
     void Spend(std::size_t bytes);
     void Drop(std::size_t bytes);
     void Settled();
+    void Depart();
+    void CountProofStands();
+    void ReadBackWhatTheCountProved();
     void OnBlockAck();
     void CheckBlock();
     void SendCheckRead();
@@ -587,10 +593,11 @@ private:
     unsigned sends_ = 0;         // counts sends: a reply handler that sent drops the rest
     // A write's proof (see the class comment).
     long owedBytes_ = 0;         // bytes the frames since the last settled count may still bring
-    bool proofAll_ = false;      // bytes that could not be placed: the check pass is due
+    bool proofAll_ = false;      // the write left the clean path: the check pass is due
     bool recheck_ = false;       // the next image block acknowledged is read back
     bool passDue_ = false;       // the next block step (after a restart) is the check pass
     bool finalRead_ = false;     // the check read is the write's final read
+    bool countProven_ = false;   // the final read proved the acknowledgements, if END's wait stays clean
     bool checkingShown_ = false;  // the progress dialog says the data written is being checked
     std::vector<BlockProof> proof_;  // by block (address / 16), for the blocks this write sends
     bool ackedSinceSettle_ = false;  // a block was acknowledged after the count was last settled

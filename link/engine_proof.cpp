@@ -1,7 +1,8 @@
-// A write's proof: the count of the bytes the radio may still send, what
-// the write knows of each block it sends, the check read of a block
-// acknowledged in doubt, the final read of the last block before END, and
-// the check pass that reads back every block not yet proven (see engine.h).
+// A write's proof: the count of the bytes the radio may still send, its
+// departures from the clean path, what the write knows of each block it
+// sends, the check read of a block acknowledged in doubt, the final read of
+// the last block before END, and the check pass that reads back every block
+// its content has not proven (the rules are in engine.h).
 #include <algorithm>
 #include <utility>
 
@@ -22,16 +23,21 @@ void CommEngine::Spend(std::size_t bytes) {
     if (commMode_ == CommModeWrite && ackedSinceSettle_) proofAll_ = true;
 }
 
-// Bytes dropped unused: counted as above, and the frame awaited no longer
-// got its reply alone on the line. In the final read's wait nothing may come
-// but its reply and what earlier frames still owe: a byte beyond that is a
-// departure even when the reply never comes.
+// Bytes dropped unused: counted as above, the frame awaited no longer got
+// its reply alone on the line, and the write has left the clean path.
 void CommEngine::Drop(std::size_t bytes) {
     if (bytes == 0) return;
     frameDirty_ = true;
     Spend(bytes);
-    if (finalRead_ && awaiting_ == Await::CheckData && owed_ > 0 && owedBytes_ < static_cast<long>(awaitLen_))
-        proofAll_ = true;
+    Depart();
+}
+
+// Anything a clean write never meets (a byte beyond its reply, a time-out,
+// a refusal, a block read back different, a question, a restart): the count
+// proves nothing for this write any more, and every block it sends is read
+// back before END unless its own content has proven it.
+void CommEngine::Depart() {
+    if (commMode_ == CommModeWrite) proofAll_ = true;
 }
 
 // A reply that names its frame has come: the radio answers in order, so
@@ -166,9 +172,7 @@ void CommEngine::OnCheckData(ByteView reply) {
             NextCommStep(-1);
         return;
     }
-    // The last block was taken on an acknowledgement that looked clean: the
-    // line's acknowledgements prove nothing for this write.
-    if (finalRead_) proofAll_ = true;
+    Depart();
     if (++checkRewrites_ > kFrameTries) {
         TriesUsedUp(false);  // the block cannot be confirmed
         return;
@@ -201,17 +205,40 @@ void CommEngine::StartFinalRead() {
     CheckBlock();
 }
 
-// The last block read back equal. Alone in its wait, with the count
-// settled exactly, the read proves every acknowledgement before it.
+// The last block read back equal. On a write that never left the clean
+// path, with every block acknowledged, the read proves every
+// acknowledgement before it, once END has had its one 06 alone; anything
+// else is read back.
 void CommEngine::FinalReadDone() {
     finalRead_ = false;
-    if (!proofAll_)
-        for (BlockProof& p : proof_)
-            if (p == BlockProof::Acked) p = BlockProof::Proven;
-    // Whatever the count cannot prove is read back.
-    if (!WriteProven()) proofAll_ = true;
+    const std::vector<long> blocks = WrittenBlocks();
+    const bool allAcked = std::all_of(blocks.begin(), blocks.end(), [this](long a) {
+        return ProofOf(a) == BlockProof::Acked || ProofOf(a) == BlockProof::Proven;
+    });
+    if (!proofAll_ && allAcked)
+        countProven_ = true;
+    else
+        Depart();
     commAddress_ = SkipUnusedAddress(d_, commAddress_ + d_.WriteBlockSize);  // past the last block again
     EndTransferOK();
+}
+
+// END answered by its one 06 alone, with the write clean to the end: what
+// the count proved stands.
+void CommEngine::CountProofStands() {
+    for (BlockProof& p : proof_)
+        if (p == BlockProof::Acked) p = BlockProof::Proven;
+    countProven_ = false;
+}
+
+// END's wait left the clean path after the count had proven the write: the
+// count no longer stands. Programming mode again, and every block not proven
+// by its own content is read back (the check pass), then END again.
+void CommEngine::ReadBackWhatTheCountProved() {
+    countProven_ = false;
+    passDue_ = true;
+    ResetCommRetries();
+    EndTransferRestart();
 }
 
 // ---- the check pass ----
@@ -247,10 +274,10 @@ void CommEngine::StartPass() {
     differing_.clear();
     unfixable_.clear();
     checkTries_ = kFrameTries;
+    ShowChecking(true);  // said first; then the bar starts again for the blocks read back
     d_.BlocksDone = 0;
     d_.BlocksTotal = static_cast<Integer>(passList_.size());
     d_.ProgressPercent = 0;
-    ShowChecking(true);
     if (p_.Progress) p_.Progress->SetProgressValue(0);
     if (passList_.empty()) {
         PassDone();
@@ -307,15 +334,19 @@ void CommEngine::PassNext(bool differs) {
 // Every block of the pass read back equal: END follows.
 void CommEngine::PassDone() {
     check_ = Check::None;
-    proofAll_ = false;
     passList_.clear();
     EndTransferOK();
 }
 
-// Retry after the tries of a check ran out: the block is written and read
-// back again, or the pass starts again over what is still unproven once
-// programming mode is entered (after the factory part again, when a
-// test-data block differed). What was proven stays proven.
+// A restart (END, programming mode, identity, password read) settles
+// nothing: an acknowledgement taken before it may have been a stray's or
+// another frame's, and the count cannot be carried across it. Every block
+// acknowledged and not proven by its own content is read back before END
+// (the check pass). Of a check read, the final read or the pass nothing
+// carries over but the blocks read back equal: a block being checked is
+// written and read back again; a pass starts again over what is still
+// unproven once programming mode is entered (after the factory part again,
+// when a test-data block differed).
 void CommEngine::ResumeProofAfterRestart() {
     if (check_ == Check::Block) {
         recheck_ = true;
@@ -325,6 +356,9 @@ void CommEngine::ResumeProofAfterRestart() {
         if (ProofOf(0x0000) == BlockProof::Differs || ProofOf(0x0010) == BlockProof::Differs) testDataDone_ = false;
     }
     check_ = Check::None;
+    finalRead_ = false;
+    countProven_ = false;
+    Depart();
 }
 
 }  // namespace rp

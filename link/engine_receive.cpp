@@ -237,7 +237,14 @@ void CommEngine::MSComm1_OnComm(ByteView r) {
             return;
         case Await::EndAck:
             if (IsAckReply(r)) {
-                DropHeld(rx_.size());  // counted; after the final read nothing can speak for a block
+                DropHeld(rx_.size());  // whatever came with it leaves the clean path
+                if (commState_ == CommStateFinish && countProven_) {
+                    if (proofAll_) {
+                        ReadBackWhatTheCountProved();
+                        return;
+                    }
+                    CountProofStands();
+                }
                 Advance();
             }
             return;
@@ -259,6 +266,7 @@ void CommEngine::Advance() { NextCommStep(-1); }
 // row the frame counts as unanswered.
 void CommEngine::OnResend() {
     TimerOff();
+    Depart();
     if (resendReplies_ >= kMaxResendReplies) {
         TriesUsedUp(awaiting_ == Await::TestWriteAck);
         return;
@@ -347,6 +355,7 @@ void CommEngine::WaitTimer_Timer() {
         return;
     }
     if (!IsTransferMode(commMode_)) return;
+    Depart();
     if (check_ != Check::None) {
         OnCheckTimeout();
         return;
@@ -389,8 +398,13 @@ void CommEngine::WaitTimer_Timer() {
             NextCommStep(-1);
             return;
         case CommStateFinish:
-            // An unanswered final END still ends well: a write has proven
-            // every block before it.
+            // An unanswered final END still ends well once a write has
+            // proven every block by its content; what only the count proved
+            // is read back first.
+            if (commMode_ == CommModeWrite && countProven_) {
+                ReadBackWhatTheCountProved();
+                return;
+            }
             FinishComm(true, EndReason::Success);
             return;
         default: return;
@@ -409,7 +423,6 @@ void CommEngine::OnRetryAnswer(bool retry) {
         return;
     }
     ResetCommRetries();
-    ResumeProofAfterRestart();
     EndTransferRestart();
 }
 

@@ -200,8 +200,11 @@ TEST(EngineProof, BlockFoundDifferentIsWrittenAgain) {
               (std::vector<std::string>{"W0120", "W0120", "R0120", "W0120", "R0120", "W0130"}));
     ASSERT_EQ(rig.messages.Keys(), std::vector<CommMsg>{CommMsg::WriteOK});
     EXPECT_EQ(FirstBlockNotInRadio(rig.d, rig.radio), -1);
-    // The count is settled: the rest is clean, its last block read back.
-    EXPECT_EQ(Reads(After(t, "W0130")), std::vector<std::string>{LastRead(rig.d)});
+    // The time-outs left the clean path: before END every block is read
+    // back but W0120, which its own content proved.
+    auto unproven = ReadsOfEveryBlock(rig.d);
+    std::erase(unproven, "R0120");
+    EXPECT_EQ(Reads(After(t, "W0130")), unproven);
 }
 
 // Stray bytes on a paced line fit no reply: they could have passed for an
@@ -239,17 +242,31 @@ TEST(EngineProof, UnplacedBytesReadBackEveryBlockNotYetProvenBeforeEnd) {
     EXPECT_EQ(FirstBlockNotInRadio(rig.d, rig.radio), -1);
 }
 
-// Once the last block is proven, END owes only its 06: a refusal and an 06
-// in END's wait, a stray after its reply, END unanswered or answered late
-// change nothing. The write ends well and never goes back.
-TEST(EngineProof, NothingInOrAfterEndsWaitSpeaksForABlock) {
+// END owes its one 06. On a write the count proved (clean to its final
+// read), anything else in END's wait (a refusal before the 06, no answer, a
+// late one) leaves the clean path: the write enters programming mode again,
+// reads back every block only the count proved and sends END again, whose
+// wait then speaks for no block (the line here answers every END alike). A
+// stray after END's 06 comes when the port is closed.
+TEST(EngineProof, EndsWaitLeavingTheCleanPathReadsBackWhatTheCountProved) {
     enum class End { RefusalThenAck, StrayAfterReply, Unanswered, Late };
-    for (const End e : {End::RefusalThenAck, End::StrayAfterReply, End::Unanswered, End::Late}) {
-        SCOPED_TRACE(static_cast<int>(e));
+    struct Case {
+        const char* name;
+        End end;
+        bool readBack;
+    } cases[] = {
+        {"RefusalThenAck", End::RefusalThenAck, true},
+        {"StrayAfterReply", End::StrayAfterReply, false},
+        {"Unanswered", End::Unanswered, true},
+        {"Late", End::Late, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         EngineRig rig;
         rig.port.paced = true;
         rig.radio.FillPattern(5);
         auto& r = rig;
+        const End e = c.end;
         rig.port.swallow = [&r, e](const Bytes& f) {
             if (TraceName(f) != "END") return false;
             if (e == End::RefusalThenAck)
@@ -268,8 +285,18 @@ TEST(EngineProof, NothingInOrAfterEndsWaitSpeaksForABlock) {
         ASSERT_EQ(rig.messages.Keys(), std::vector<CommMsg>{CommMsg::WriteOK});
         const auto t = Trace(rig.port);
         EXPECT_EQ(t.back(), "END");
-        EXPECT_EQ(CountOf(t, "END"), 1);
-        EXPECT_EQ(Reads(After(t, "R0040")), std::vector<std::string>{LastRead(rig.d)});
+        if (c.readBack) {
+            // END, the restart's END, P, I, R0040, every block but the last
+            // (its own content proved it), END.
+            EXPECT_EQ(CountOf(t, "END"), 3);
+            auto rest = ReadsOfEveryBlock(rig.d);
+            rest.pop_back();
+            EXPECT_EQ(Reads(After(After(t, "END"), "R0040")), rest);
+            EXPECT_TRUE(rig.progress.checking);
+        } else {
+            EXPECT_EQ(CountOf(t, "END"), 1);
+            EXPECT_EQ(Reads(After(t, "R0040")), std::vector<std::string>{LastRead(rig.d)});
+        }
         EXPECT_EQ(FirstBlockNotInRadio(rig.d, rig.radio), -1);
     }
 }
@@ -340,6 +367,7 @@ TEST(EngineProof, AWritesEndIsProvenByAReplyThatNamesItsBlock) {
         double refusalAfterMs;    // its 0x0A this long after the frame went out (0: as any reply)
         std::string lost;         // a write frame lost once ("last": the last block's)
         double endDelayMs;
+        int ends = 1;  // END frames sent
     } rows[] = {
         {"Probe", 80, true, {9, 4}, "last", 264, "", 0},
         {"ProbeAt299", 80, true, {9, 4}, "last", 299, "", 0},
@@ -351,7 +379,7 @@ TEST(EngineProof, AWritesEndIsProvenByAReplyThatNamesItsBlock) {
         {"ThreeStraysLastLost", 80, true, {14, 9, 4}, "", 0, "last", 0},
         {"TwoStraysLastTaken", 80, true, {9, 4}, "", 0, "", 0},
         {"StrayThenRefusal", 20, true, {200}, "W0400", 0, "", 0},
-        {"EndLate", 20, true, {}, "", 0, "", 400},
+        {"EndLate", 20, true, {}, "", 0, "", 400, 3},  // the count's proof no longer stands: read back, END again
         {"LastFrameLost", 20, true, {}, "", 0, "last", 0},
         {"LostFrame", 20, true, {}, "", 0, "W0300", 0},
     };
@@ -386,7 +414,7 @@ TEST(EngineProof, AWritesEndIsProvenByAReplyThatNamesItsBlock) {
         ASSERT_EQ(rig.messages.Keys(), std::vector<CommMsg>{CommMsg::WriteOK});
         EXPECT_EQ(FirstBlockNotInRadio(rig.d, rig.radio), -1);
         const auto t = Trace(rig.port);
-        EXPECT_EQ(CountOf(t, "END"), 1);
+        EXPECT_EQ(CountOf(t, "END"), row.ends);
         ASSERT_GE(t.size(), 2u);
         EXPECT_EQ(t.back(), "END");
         EXPECT_EQ(t[t.size() - 2][0], 'R');
@@ -401,6 +429,54 @@ TEST(EngineProof, AWritesEndIsProvenByAReplyThatNamesItsBlock) {
         if (row.paced && !row.strays.empty()) {
             EXPECT_TRUE(EveryBlockReadBackAfterItsLastWrite(rig.d, t));
         }
+    }
+}
+
+// A restart settles nothing. The radio answers in 80 ms; strays after the
+// wire time of two frames near the end run the acknowledgements two frames
+// ahead, so the write takes the second-last block as acknowledged and reads
+// back its last block; the radio refuses the second-last block only after a
+// one-second stall, in which it hears no frame (the final read's three
+// copies among them), and the user answers Retry. The late 0x0A and the
+// surplus 06 come around the restart's END; PROGRAM's answer names its frame,
+// yet nothing acknowledged before the restart counts as proven but by its
+// own content: the write reads those blocks back before END. Control: a
+// radio that hears the final read's frames while its refusal is late (it
+// answers them after the 0x0A).
+TEST(EngineProof, ARestartSettlesNothing) {
+    struct Row {
+        const char* name;
+        bool hearsNothing;  // the stall drops every frame; else the 0x0A just comes late
+        int retries;        // questions answered Retry
+    } rows[] = {
+        {"StallHearsNoFrameThenRetry", true, 1},
+        {"LateRefusalWhileTheReadsAreAnswered", false, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EngineRig rig;
+        rig.radio.FillPattern(17);
+        rig.port.paced = true;
+        rig.port.latencyMs = 80;
+        rig.questions.retryAnswers.assign(static_cast<std::size_t>(row.retries), true);
+        rig.questions.retryAnswers.push_back(false);
+        ASSERT_TRUE(rig.engine.StartWrite());
+        const int lastFrame = 3 + static_cast<int>(ReadsOfEveryBlock(rig.d).size());  // P, I, R0040, the blocks
+        for (const int before : {4, 3}) rig.port.faults[lastFrame - before].strayAfterWire = true;
+        test::FrameFaults& refusal = rig.port.faults[lastFrame - 1];  // the second-last block
+        if (row.hearsNothing) {
+            refusal.stallMs = 1000;
+        } else {
+            refusal.refused = true;
+            refusal.refusalAtMs = 1000;
+        }
+        ASSERT_TRUE(rig.Finish());
+        ASSERT_EQ(rig.messages.Keys(), std::vector<CommMsg>{CommMsg::WriteOK});
+        EXPECT_EQ(FirstBlockNotInRadio(rig.d, rig.radio), -1);
+        EXPECT_EQ(rig.questions.retryAsked, row.retries);
+        const auto t = Trace(rig.port);
+        EXPECT_EQ(CountOf(t, "P"), 1 + row.retries);
+        EXPECT_TRUE(EveryBlockReadBackAfterItsLastWrite(rig.d, t));
     }
 }
 
@@ -448,7 +524,8 @@ TEST(EngineProof, AFailedWriteSaysWhatItCouldNotConfirm) {
         FinalReadUnanswered,       // Cancel
         PortLostMidWrite,
         PortLostBeforeAnyBlock,
-        PortLostWhileEndWaits,     // after the final read proved every block
+        PortLostWhileEndWaits,     // after the final read: the count's proof no longer stands
+        PortLostWhileEndWaitsAfterThePass,  // every block proven by its content
     };
     struct Case {
         const char* name;
@@ -460,6 +537,8 @@ TEST(EngineProof, AFailedWriteSaysWhatItCouldNotConfirm) {
         {"PortLostMidWrite", Ending::PortLostMidWrite, {CommMsg::PortError, CommMsg::WriteFailed}},
         {"PortLostBeforeAnyBlock", Ending::PortLostBeforeAnyBlock, {CommMsg::PortError, CommMsg::WriteFailed}},
         {"PortLostWhileEndWaits", Ending::PortLostWhileEndWaits, {CommMsg::PortError, CommMsg::WriteFailed}},
+        {"PortLostWhileEndWaitsAfterThePass", Ending::PortLostWhileEndWaitsAfterThePass,
+         {CommMsg::PortError, CommMsg::WriteFailed}},
     };
     constexpr int kPassReads = 100;  // pass reads answered before the radio falls silent
     for (const Case& c : cases)
@@ -479,12 +558,14 @@ TEST(EngineProof, AFailedWriteSaysWhatItCouldNotConfirm) {
                         return *passReads > kPassReads;  // silent from here, the restart's frames too
                     case Ending::FinalReadUnanswered: return name == LastRead(r.d);
                     case Ending::PortLostWhileEndWaits:
+                    case Ending::PortLostWhileEndWaitsAfterThePass:
                         if (name == "END") r.loop.After(5, [&r] { r.port.Connected()->OnPortLost(); });
                         return name == "END";
                     default: return false;
                 }
             };
-            if (c.ending == Ending::RetryInThePassThenSilent) line = StrayAtFinalRead(rig, line);
+            if (c.ending == Ending::RetryInThePassThenSilent || c.ending == Ending::PortLostWhileEndWaitsAfterThePass)
+                line = StrayAtFinalRead(rig, line);
             rig.port.swallow = line;
             rig.questions.retryAnswers = {c.ending == Ending::RetryInThePassThenSilent, false};
             ASSERT_TRUE(rig.engine.StartWrite());
@@ -520,6 +601,10 @@ TEST(EngineProof, AFailedWriteSaysWhatItCouldNotConfirm) {
                     break;
                 case Ending::PortLostBeforeAnyBlock: expected = ""; break;
                 case Ending::PortLostWhileEndWaits:
+                    // The last block was read back; the rest stood on the count.
+                    expected = CountLine(language, blocks - 1, kUnreadBlocksText) + partly;
+                    break;
+                case Ending::PortLostWhileEndWaitsAfterThePass:
                     expected = kAllConfirmedText[static_cast<std::size_t>(language)];
                     break;
             }

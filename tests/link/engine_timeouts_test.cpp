@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "enginechecks.h"
+#include "link/image.h"
 #include "link/protocol.h"
+#include "link/skiplist.h"
 #include "linkfakes.h"
 
 namespace rp {
@@ -110,6 +112,10 @@ TEST(EngineTimeouts, MissingWriteBlockThreeTimesThenRetryResumesAtThatBlock) {
     rig.port.paced = true;  // an unpaced line reads every block back before END
     rig.questions.retryAnswers = {true};
     rig.port.swallow = SwallowFirst("W0120", 3);
+    int doneAtPass = -1;  // blocks counted when the write's check pass begins
+    rig.progress.onChecking = [&](bool on) {
+        if (on) doneAtPass = rig.d.BlocksDone;
+    };
     ASSERT_TRUE(rig.engine.StartWrite());
     rig.loop.RunUntil([&] { return rig.questions.retryAsked == 1; });
     EXPECT_EQ(rig.questions.portOpenAtRetry, std::vector<bool>{true});
@@ -120,8 +126,10 @@ TEST(EngineTimeouts, MissingWriteBlockThreeTimesThenRetryResumesAtThatBlock) {
               (std::vector<std::string>{"END", "P", "I", "R0040", "W0120", "W0130"}));
     EXPECT_EQ(CountOf(t, "W0110"), 1);
     EXPECT_EQ(CountOf(t, "W0120"), 4);
-    // Every block counted once, and once more after the last.
-    EXPECT_EQ(rig.d.BlocksDone, rig.d.BlocksTotal + 1);
+    // Every block counted once, and once more after the last; then the
+    // check pass (the restart left the clean path) counts what it reads back.
+    EXPECT_EQ(doneAtPass, CountTransferBlocks(rig.d, addr::WriteFirstBlock, addr::LastBlock) + 1);
+    EXPECT_EQ(rig.d.BlocksDone, rig.d.BlocksTotal);
     EXPECT_EQ(rig.progress.values.back(), 100);
     EXPECT_EQ(rig.messages.Keys(), std::vector<CommMsg>{CommMsg::WriteOK});
     ASSERT_TRUE(RadioHoldsTheImage(rig));
@@ -272,6 +280,10 @@ TEST(EngineReplies, SecondAckToARepeatedWriteFrameIsDropped) {
     rig.radio.FillPattern(13);
     const auto before = rig.radio.Memory;
     rig.port.swallow = SwallowFirst("W0130", 1);
+    int doneAtPass = -1;  // blocks counted when the write's check pass begins
+    rig.progress.onChecking = [&](bool on) {
+        if (on) doneAtPass = rig.d.BlocksDone;
+    };
     ASSERT_TRUE(rig.engine.StartWrite());
     ASSERT_TRUE(rig.Finish());
     const auto t = Trace(rig.port);
@@ -283,8 +295,10 @@ TEST(EngineReplies, SecondAckToARepeatedWriteFrameIsDropped) {
     EXPECT_EQ(rig.messages.Keys(), std::vector<CommMsg>{CommMsg::WriteOK});
     ASSERT_TRUE(RadioHoldsTheImage(rig));
     EXPECT_NE(before[0x0130], rig.d.CommData[0x0130]);
-    // Every block counted once, and once more after the last.
-    EXPECT_EQ(rig.d.BlocksDone, rig.d.BlocksTotal + 1);
+    // Every block counted once, and once more after the last; then the
+    // check pass (time-outs left the clean path) counts what it reads back.
+    EXPECT_EQ(doneAtPass, CountTransferBlocks(rig.d, addr::WriteFirstBlock, addr::LastBlock) + 1);
+    EXPECT_EQ(rig.d.BlocksDone, rig.d.BlocksTotal);
     EXPECT_EQ(rig.progress.values.back(), 100);
 }
 
@@ -321,8 +335,8 @@ TEST(EngineReplies, BlockInDoubtIsReadBackAndAPortLostThereEndsTheWrite) {
             ASSERT_TRUE(rig.Finish());
             const auto t = Trace(rig.port);
             EXPECT_EQ(CountOf(t, "W0120"), 2);
-            EXPECT_EQ(CountOf(t, "R0120"), 1);
-            EXPECT_FALSE(rig.engine.ProofDue());
+            EXPECT_EQ(CountOf(t, "R0120"), 1);  // proven then, not read again in the check pass
+            EXPECT_TRUE(rig.engine.ProofDue());  // the time-out left the clean path
             EXPECT_EQ(rig.messages.Keys(), std::vector<CommMsg>{CommMsg::WriteOK});
         }
     }

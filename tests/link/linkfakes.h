@@ -84,6 +84,25 @@ public:
     double NowMs() const override { return loop.now; }
 };
 
+// Faults of the line and the radio for one frame the program writes.
+struct FrameFaults {
+    bool unheard = false;    // the radio never hears the frame
+    bool replyLost = false;  // heard and acted on; its reply never arrives
+    // Refused: 0x0A instead of the reply, the frame not taken, arriving
+    // this many ms after the frame went out (0: when the reply would have).
+    bool refused = false;
+    double refusalAtMs = 0;
+    // The radio stalls this many ms before its 0x0A (refused): it hears no
+    // frame meanwhile, and whatever follows comes after the 0x0A.
+    double stallMs = 0;
+    double replyAtMs = 0;    // the reply arrives this many ms after the frame (0: on time)
+    bool strayAfterReply = false;  // a lone 06 right after the reply
+    bool strayAfterWire = false;   // a lone 06 right after the frame has crossed the wire
+    bool badSum = false;     // a data frame's checksum wrong
+    bool stale = false;      // the reply is a copy of the radio's reply before it
+    bool portLost = false;   // the port fails right after the frame goes out
+};
+
 // The transport, wired to a simulated radio.
 class SimTransport : public Transport {
 public:
@@ -112,6 +131,8 @@ public:
     std::map<int, double> strayAfter;
     // A lone 06 this many ms after the n-th frame was written (1-based).
     std::map<int, double> strayAfterSend;
+    // Faults of the n-th frame written (1-based).
+    std::map<int, FrameFaults> faults;
     // Every arrival of bytes, when logArrivals is set: when, what, how many
     // frames had been written, and whether the engine got it (false: the
     // port had been closed since the bytes set out).
@@ -134,7 +155,10 @@ public:
     PortSettings last;
     std::vector<PortSettings> openedWith;
     std::vector<Bytes> sent;
+    std::vector<double> sentAt;  // when each frame was written
     int session = 0;
+    double radioBusyUntil = 0;  // a stalled radio hears nothing before then
+    Bytes lastReply;            // the radio's reply sent last
     double lineFree = 0;     // radio to program: the line is busy until then
     double inOrder = 0;      // the radio answers frame by frame: no reply overtakes another
     double outLineFree = 0;  // program to radio
@@ -188,8 +212,20 @@ public:
         if (!open) return false;
         if (failWriteAt == writes) return false;
         sent.emplace_back(b.begin(), b.end());
-        if (const auto it = strayAfterSend.find(static_cast<int>(sent.size())); it != strayAfterSend.end())
+        const double sentTime = loop.now;
+        sentAt.push_back(sentTime);
+        const int n = static_cast<int>(sent.size());
+        if (const auto it = strayAfterSend.find(n); it != strayAfterSend.end())
             Deliver(loop.now + it->second, Bytes{AckByte});
+        const auto fit = faults.find(n);
+        const FrameFaults f = fit == faults.end() ? FrameFaults{} : fit->second;
+        if (f.strayAfterWire) Deliver(sentTime + sim::SimRadio::WireMs(b.size() + 1) + 0.5, Bytes{AckByte});
+        if (f.portLost) {
+            const int s = session;
+            loop.After(1, [this, s] {
+                if (s == session && Connected()) Connected()->OnPortLost();
+            });
+        }
         // Paced, the frame reaches the radio once it has crossed the line,
         // after whatever was still on it.
         double t = loop.now;
@@ -198,11 +234,11 @@ public:
             outLineFree = t;
         }
         if (!Answers()) return true;
-        if (swallow && swallow(sent.back())) {
+        if ((swallow && swallow(sent.back())) || f.unheard || t < radioBusyUntil) {
             Stray(t);
             return true;
         }
-        const bool refused = refuse && refuse(sent.back());
+        const bool refused = (refuse && refuse(sent.back())) || f.refused || f.stallMs > 0;
         auto replies = refused ? std::vector<sim::SimReply>{sim::SimReply{Bytes{ResendByte}}}
                                : radio.Receive(b.data(), b.size());
         if (radio.HungUp()) {
@@ -212,11 +248,23 @@ public:
             });
             return true;
         }
+        if (f.stallMs > 0) radioBusyUntil = sentTime + f.stallMs;
         double lastDue = t;
-        const double extra =
+        double extra =
             replyDelay ? replyDelay(sent.back(), static_cast<int>(std::count(sent.begin(), sent.end(), sent.back())))
                        : 0;
-        for (auto& r : replies) {
+        // A reply at a set time after the frame: the radio's own time makes up the rest.
+        const double at = f.stallMs > 0 ? f.stallMs : refused && f.refusalAtMs > 0 ? f.refusalAtMs : f.replyAtMs;
+        if (at > 0 && !replies.empty()) {
+            const double onTime = t + latencyMs + (paced ? sim::SimRadio::WireMs(replies[0].bytes.size()) : 0);
+            extra += std::max(0.0, sentTime + at - onTime);
+        }
+        for (std::size_t i = 0; i < replies.size(); ++i) {
+            auto& r = replies[i];
+            if (i == 0 && f.stale && !lastReply.empty()) r.bytes = lastReply;
+            if (i == 0 && f.badSum && r.bytes.size() >= 2 && r.bytes[0] == 'W')
+                r.bytes[r.bytes.size() - 2] = static_cast<Byte>(r.bytes[r.bytes.size() - 2] + 1);
+            if (i == 0) lastReply = r.bytes;
             double due = std::max(t + latencyMs + r.delayMs + extra, inOrder);
             if (r.gapMs > 0) due = std::max(due, lastDue + r.gapMs);
             if (paced) {
@@ -225,14 +273,20 @@ public:
             }
             lastDue = due;
             inOrder = due;
+            if (i == 0 && f.replyLost) continue;
             Bytes bytes = std::move(r.bytes);
             if (paced && byteByByte) {
                 // Each byte as it comes off the wire, the last one at `due`.
-                for (std::size_t i = 0; i < bytes.size(); ++i)
-                    Deliver(due - sim::SimRadio::WireMs(bytes.size() - 1 - i), Bytes{bytes[i]});
+                for (std::size_t k = 0; k < bytes.size(); ++k)
+                    Deliver(due - sim::SimRadio::WireMs(bytes.size() - 1 - k), Bytes{bytes[k]});
                 continue;
             }
             Deliver(due, std::move(bytes));
+        }
+        if (f.strayAfterReply && !replies.empty()) {
+            const double due = std::max(lastDue, lineFree) + (paced ? sim::SimRadio::WireMs(1) : 0.5);
+            if (paced) lineFree = due;
+            Deliver(due, Bytes{AckByte});
         }
         Stray(lastDue);
         return true;
@@ -410,10 +464,12 @@ public:
     std::vector<int> values;
     bool checking = false;
     std::vector<bool> checkingSeen;  // every change, in order
+    std::function<void(bool)> onChecking;  // runs at every change
     void SetProgressValue(int p) override { values.push_back(p); }
     void SetProgressChecking(bool on) override {
         checking = on;
         checkingSeen.push_back(on);
+        if (onChecking) onChecking(on);
     }
 };
 
