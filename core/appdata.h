@@ -24,7 +24,9 @@ struct MessageTexts {
         MsgFrequencyCleared, WarningTitleText, ProgressLabelText,
         ProgressCheckText,  // the progress prompt while a write reads back what it wrote
         MsgFileContents,  // the reason of a file read whole but not usable
-        MsgNotRegularFile;  // the reason of a folder, pipe, device or socket
+        MsgNotRegularFile,  // the reason of a folder, pipe, device or socket
+        MsgSameFile,        // files of one set that are one file: "%1" the other's name
+        MsgLinkNotDataFile;  // a data file's link to another kind of file: "%1" its name
     // (mode, language): mode 1 read, 2 write.
     std::array<LangTexts, 3> ProgressTitleText;
 };

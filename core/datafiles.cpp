@@ -1,5 +1,7 @@
 #include "core/datafiles.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <bit>
 #include <cerrno>
@@ -34,24 +36,93 @@ bool IsDataFilePathUsable(const std::string& dataPath, bool factoryTestMode) {
     return true;
 }
 
+namespace {
+
+bool EndsWithDat(const std::string& path) {
+    if (path.size() < 4) return false;
+    std::string end = path.substr(path.size() - 4);
+    for (char& c : end) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return end == ".dat";
+}
+
+// The path the set is named from, given what the data file's link names
+// (target, as FindWriteTarget found it): that file when it is a regular
+// file, else dataPath itself.
+std::string BaseOf(const std::string& dataPath, const std::string& target) {
+    return target != dataPath && IsRegularFile(target) ? target : dataPath;
+}
+
+std::optional<FileFailure> NameRefusal(const std::string& dataPath, const std::string& base, bool factoryTestMode) {
+    if (base != dataPath && !EndsWithDat(base)) return FileFailure{dataPath, kLinkNotDataFile, FileNamePart(base)};
+    if (!IsDataFilePathUsable(base, factoryTestMode)) return FileFailure{dataPath, EINVAL};
+    return std::nullopt;
+}
+
+// The same file: one file on disk (a second name of it too), or one path
+// where nothing stands yet.
+bool SameFile(const std::string& a, const std::string& b) {
+    struct stat sa{}, sb{};
+    if (::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0)
+        return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    return a == b;
+}
+
+bool IsLink(const std::string& path) {
+    struct stat st{};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+}  // namespace
+
 std::string DataSetPath(const std::string& dataPath) {
     std::string target;
     int err = 0;
-    return FindWriteTarget(dataPath, target, err) && IsRegularFile(target) ? target : dataPath;
+    return FindWriteTarget(dataPath, target, err) ? BaseOf(dataPath, target) : dataPath;
 }
 
-std::vector<std::string> DataSetFilePaths(const AppData& d, const std::string& dataPath) {
-    const std::string base = DataSetPath(dataPath);
-    std::vector<std::string> paths{ChannelFilePath(base)};
-    if (d.FactoryTestMode) paths.push_back(TestDataCompanionPath(base));
-    paths.push_back(dataPath);  // last: the set counts as saved
-    return paths;
+std::optional<FileFailure> DataSetNameRefusal(const std::string& dataPath, bool factoryTestMode) {
+    return NameRefusal(dataPath, DataSetPath(dataPath), factoryTestMode);
+}
+
+bool FindDataSetFiles(const AppData& d, const std::string& dataPath, std::vector<FileToWrite>& files,
+                      FileFailure* why) {
+    auto refuse = [why](FileFailure f) {
+        if (why) *why = std::move(f);
+        return false;
+    };
+    files.clear();
+    // The data file's link, looked up once: the set is named from what it
+    // names now, and its data file is written there.
+    std::string target;
+    int err = 0;
+    if (!FindWriteTarget(dataPath, target, err)) return refuse({dataPath, err});
+    const std::string base = BaseOf(dataPath, target);
+    if (std::optional<FileFailure> refusal = NameRefusal(dataPath, base, d.FactoryTestMode)) return refuse(*refusal);
+    files.push_back({ChannelFilePath(base), {}, {}});
+    if (d.FactoryTestMode) files.push_back({TestDataCompanionPath(base), {}, {}});
+    // Found from the last file to the first, as the write checks them.
+    for (std::size_t i = files.size(); i-- > 0;)
+        if (!FindWriteTarget(files[i].path, files[i].target, err)) return refuse({files[i].path, err});
+    files.push_back({dataPath, {}, target});  // last: the set counts as saved
+    // Each file of the set a file of its own: one written over another
+    // would leave the set's data nowhere.
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        for (std::size_t j = i + 1; j < files.size(); ++j) {
+            if (!SameFile(files[i].target, files[j].target)) continue;
+            // The file that is a link to the other is named, else the first.
+            const bool second = IsLink(files[j].path) && !IsLink(files[i].path);
+            const FileToWrite& named = second ? files[j] : files[i];
+            const FileToWrite& other = second ? files[i] : files[j];
+            return refuse({named.path, kSameFile, FileNamePart(other.path)});
+        }
+    }
+    return true;
 }
 
 bool CheckDataSetTargets(AppData& d, const std::string& dataPath) {
-    FileFailure why{dataPath, EINVAL};
-    const bool ok = IsDataFilePathUsable(DataSetPath(dataPath), d.FactoryTestMode) &&
-                    CheckWriteTargets(DataSetFilePaths(d, dataPath), &why);
+    std::vector<FileToWrite> files;
+    FileFailure why;
+    const bool ok = FindDataSetFiles(d, dataPath, files, &why) && CheckWriteTargets(files, &why);
     if (!ok) ShowFileError(d, why);
     return ok;
 }
@@ -206,16 +277,17 @@ void NewDataFile(AppData& d) {
 }
 
 bool OpenDataFile(AppData& d, const std::string& path) {
-    const bool usable = IsDataFilePathUsable(DataSetPath(path), d.FactoryTestMode);
+    const bool usable = !DataSetNameRefusal(path, d.FactoryTestMode);
     return OpenDataSet(d, path, usable ? ReadDataSetContents(path, d.FactoryTestMode) : DataSetContents{});
 }
 
 bool OpenDataSet(AppData& d, const std::string& path, const DataSetContents& c) {
     LoadedDataSet set;
     LoadOutcome r = LoadOutcome::FileError;
-    FileFailure why{path, EINVAL};  // a name the set's files cannot take
+    const std::optional<FileFailure> refusal = DataSetNameRefusal(path, d.FactoryTestMode);
+    FileFailure why = refusal.value_or(FileFailure{path, 0});
     const std::string base = DataSetPath(path);
-    if (IsDataFilePathUsable(base, d.FactoryTestMode)) {
+    if (!refusal) {
         DataSetFailure failure;
         r = ParseDataSet(d, c, /*checkModel=*/true, /*stampModel=*/false, d.FactoryTestMode,
                          /*shortTestDataIsMissing=*/false, set, &failure);
@@ -254,8 +326,10 @@ bool SaveDataFile(AppData& d) { return SaveDataFile(d, std::string(d.DataFilePat
 
 bool SaveDataFile(AppData& d, const std::string& path) {
     const int n = d.WorkData.FreDataCount;
-    if (!IsDataFilePathUsable(DataSetPath(path), d.FactoryTestMode)) {
-        ShowFileError(d, {path, EINVAL});
+    std::vector<FileToWrite> files;
+    FileFailure why;
+    if (!FindDataSetFiles(d, path, files, &why)) {
+        ShowFileError(d, why);
         return false;
     }
     if (n < 0 || n > kFreDataMax) {
@@ -267,24 +341,16 @@ bool SaveDataFile(AppData& d, const std::string& path) {
     rec.BandIndex = d.CurBandIndex;
     rec.ModelCode.Set(TrimNullStr(d.CurModel));
 
-    const std::vector<std::string> paths = DataSetFilePaths(d, path);
-    std::vector<FileToWrite> files;
-    files.push_back({paths[0], ChannelRecordBytes(std::span<const FreDataRec>(d.FreData.data(),
-                                                                              static_cast<std::size_t>(n)))});
-    std::string ted;
-    if (d.FactoryTestMode) {
-        ted = paths[1];
-        files.push_back({ted, std::vector<std::uint8_t>(d.TestDataBuf.begin(),
-                                                        d.TestDataBuf.begin() + 32)});
-    }
-    files.push_back({paths.back(), DataRecordBytes(rec)});
-    FileFailure why;
+    files.front().bytes =
+        ChannelRecordBytes(std::span<const FreDataRec>(d.FreData.data(), static_cast<std::size_t>(n)));
+    if (d.FactoryTestMode) files[1].bytes.assign(d.TestDataBuf.begin(), d.TestDataBuf.begin() + 32);
+    files.back().bytes = DataRecordBytes(rec);
     if (!WriteFileSetAtomically(files, &why)) {
         ShowFileError(d, why);
         return false;
     }
     CopyWorkDataToFileCopy(d);
-    if (d.FactoryTestMode) d.TestDataFilePath = ted;
+    if (d.FactoryTestMode) d.TestDataFilePath = files[1].path;
     d.DataFilePath = path;
     d.IsUntitled = false;
     return true;

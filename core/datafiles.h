@@ -41,13 +41,29 @@ bool IsDataFilePathUsable(const std::string& dataPath, bool factoryTestMode);
 // alike; else dataPath itself (a link that names nothing is refused by
 // every read and write).
 std::string DataSetPath(const std::string& dataPath);
+// Why no set can be named from the data file at dataPath, on open and on
+// save alike: a link that names a file whose name does not end in ".dat"
+// in any letter case (kLinkNotDataFile, naming the link and that file:
+// the set's other names would be cut from a name the user never chose), or
+// a DataSetPath that IsDataFilePathUsable refuses (EINVAL); nothing when
+// it can be named.
+std::optional<FileFailure> DataSetNameRefusal(const std::string& dataPath, bool factoryTestMode);
 // The files a save of the working data to dataPath writes, in the order it
 // writes them: the channel file, the companion in factory test mode, then
-// the data file (as given: a link is written through).
-std::vector<std::string> DataSetFilePaths(const AppData& d, const std::string& dataPath);
-// The checks a save to dataPath makes before it writes anything (a name the
-// set's files can take, what stands where each of them goes, a file it may
-// not write), without writing. False shows the save's "file error.".
+// the data file as given. Each comes with the file its bytes go to
+// (FileToWrite::target), all from one lookup of the data file's link, so
+// a link changed while the set is written cannot split it. False, with
+// the file and the reason in why, when no set can be named from dataPath
+// (DataSetNameRefusal), a file of it may not be written where it stands
+// (FindWriteTarget), or two files of it are one file on disk (kSameFile,
+// naming the one that is a link to the other, else the first).
+bool FindDataSetFiles(const AppData& d, const std::string& dataPath, std::vector<FileToWrite>& files,
+                      FileFailure* why = nullptr);
+// The checks a save to dataPath makes before it writes anything, for File
+// > Save and Save As to make before they ask anything: FindDataSetFiles,
+// then CheckWriteTargets (a folder where a file goes, a folder the user may
+// not write, a file the user may not write), without writing. False shows
+// the save's "file error.".
 bool CheckDataSetTargets(AppData& d, const std::string& dataPath);
 
 // ---- parsing of file contents (no state touched) ----------------------------
@@ -126,9 +142,9 @@ bool OpenDataFile(AppData& d, const std::string& path);
 // OpenDataFile over contents already read: the same checks, messages and
 // changes.
 bool OpenDataSet(AppData& d, const std::string& path, const DataSetContents& c);
-// Saves the working data set to DataFilePath (all files or none). On
-// failure "file error." with the file and the reason, and the snapshot and
-// IsUntitled stay as they were.
+// Saves the working data set to DataFilePath (all files or none), to the
+// files FindDataSetFiles finds. On failure "file error." with the file and
+// the reason, and the snapshot and IsUntitled stay as they were.
 bool SaveDataFile(AppData& d);
 // The same to `path` (Save As): DataFilePath becomes `path` only when the
 // save succeeded.

@@ -80,19 +80,37 @@ std::string MakeBackup(const std::string& target, int& err) {
     return name;
 }
 
+// A target found before (FileToWrite::target) as it stands now: nothing, a
+// regular file or a folder (left to the rename) is taken; anything else,
+// a link included, was put there since and is refused.
+bool CheckFoundTarget(const std::string& target, int& err) {
+    struct stat st{};
+    if (::lstat(target.c_str(), &st) != 0 || S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)) return true;
+    err = kNotRegularFile;
+    return false;
+}
+
 // Step 0 of a set, from the last file to the first: the target of each
 // file, refused when it is no regular file, or when it exists and the user
 // may not write it, as writing it in place would be (the rename must not
 // replace a read-only file). The index of the file refused, or files.size().
-std::size_t FindWriteTargets(const std::vector<std::string>& paths, std::vector<std::string>& targets, int& err) {
-    for (std::size_t i = paths.size(); i-- > 0;) {
-        if (!FindWriteTarget(paths[i], targets[i], err)) return i;
+std::size_t FindWriteTargets(const std::vector<FileToWrite>& files, std::vector<std::string>& targets, int& err) {
+    for (std::size_t i = files.size(); i-- > 0;) {
+        if (files[i].target.empty() ? !FindWriteTarget(files[i].path, targets[i], err)
+                                    : !CheckFoundTarget(targets[i] = files[i].target, err))
+            return i;
         if (::access(targets[i].c_str(), F_OK) == 0 && ::access(targets[i].c_str(), W_OK) != 0) {
             err = errno;
             return i;
         }
     }
-    return paths.size();
+    return files.size();
+}
+
+std::string FolderOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 }  // namespace
@@ -213,9 +231,8 @@ bool WriteFileSetAtomically(const std::vector<FileToWrite>& files, FileFailure* 
     // the user chose, and a failure of the folder is then told by its name.
     // Messages name the files as given, not the files their links name.
     // 0. Every target found and checked before anything is written.
-    std::vector<std::string> paths(n), targets(n);
-    for (std::size_t i = 0; i < n; ++i) paths[i] = files[i].path;
-    if (const std::size_t refused = FindWriteTargets(paths, targets, err); refused < n) return fail(files[refused].path);
+    std::vector<std::string> targets(n);
+    if (const std::size_t refused = FindWriteTargets(files, targets, err); refused < n) return fail(files[refused].path);
 
     // 1. Everything written in full before any target is touched.
     for (std::size_t i = n; i-- > 0;) {
@@ -266,13 +283,35 @@ bool WriteFileSetAtomically(const std::vector<FileToWrite>& files, FileFailure* 
     return true;
 }
 
-bool CheckWriteTargets(const std::vector<std::string>& paths, FileFailure* why) {
-    std::vector<std::string> targets(paths.size());
+bool CheckWriteTargets(const std::vector<FileToWrite>& files, FileFailure* why) {
+    std::vector<std::string> targets(files.size());
     int err = 0;
-    const std::size_t refused = FindWriteTargets(paths, targets, err);
-    if (refused == paths.size()) return true;
-    if (why) *why = {paths[refused], err};
+    const std::size_t n = files.size();
+    std::size_t refused = FindWriteTargets(files, targets, err);
+    // As the write's later steps meet them: its temporary files from the
+    // last file to the first, then its renames from the first.
+    for (std::size_t i = n; refused == n && i-- > 0;) {
+        if (::access(FolderOf(targets[i]).c_str(), W_OK | X_OK) != 0 && errno != ENOENT) {
+            err = errno;
+            refused = i;
+        }
+    }
+    for (std::size_t i = 0; refused == n && i < n; ++i) {
+        struct stat st{};
+        if (::stat(targets[i].c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+            err = EISDIR;
+            refused = i;
+        }
+    }
+    if (refused == n) return true;
+    if (why) *why = {files[refused].path, err};
     return false;
+}
+
+bool CheckWriteTargets(const std::vector<std::string>& paths, FileFailure* why) {
+    std::vector<FileToWrite> files;
+    for (const std::string& p : paths) files.push_back({p, {}});
+    return CheckWriteTargets(files, why);
 }
 
 }  // namespace rp

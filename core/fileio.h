@@ -14,13 +14,21 @@ enum class ReadStatus { Ok, Missing, Error };
 // above 0): the path names something other than a regular file (a folder, a
 // named pipe, a device, a socket), refused without being read.
 inline constexpr int kNotRegularFile = -1;
+// The files of one set that resolve to one file (a link to another file of
+// the set, or a second name of it): `other` names the file it is.
+inline constexpr int kSameFile = -2;
+// A data file's link names a file whose name does not end in ".dat": its
+// set would be named from a name the user never chose (`other`).
+inline constexpr int kLinkNotDataFile = -3;
 
 // Why a file could not be read or written: the file, and the system's error
-// number (errno) or kNotRegularFile; 0 when the file was read but its
-// contents are not usable.
+// number (errno), kNotRegularFile, kSameFile or kLinkNotDataFile; 0 when the
+// file was read but its contents are not usable. `other`: the file name the
+// reason speaks of, where it speaks of one.
 struct FileFailure {
     std::string path;
     int error = 0;
+    std::string other = {};
 };
 
 // Opens the regular file at path for reading without ever waiting on it: its
@@ -52,8 +60,14 @@ bool IsRegularFile(const std::string& path);
 bool FindWriteTarget(const std::string& path, std::string& target, int& err);
 
 struct FileToWrite {
-    std::string path;
+    std::string path;  // as the user names it: messages give this name
     std::vector<std::uint8_t> bytes;
+    // Where the bytes go when the caller found it already (FindWriteTarget):
+    // taken as it is, not looked up again, so a link changed since cannot
+    // send the file elsewhere; something other than a regular file, a
+    // folder or nothing standing there now is refused (kNotRegularFile).
+    // "": found from path.
+    std::string target = {};
 };
 
 // Writes every file of the set in full to a temporary file in its own
@@ -75,10 +89,15 @@ struct FileToWrite {
 // file the user chose.
 bool WriteFileSetAtomically(const std::vector<FileToWrite>& files, FileFailure* why = nullptr);
 
-// The checks WriteFileSetAtomically makes of the files at these paths
-// before it writes anything (what stands there, and whether an existing
-// file may be written), in the same order, without writing: false, with
-// the file refused and the reason in why, when the write would refuse them.
+// Whether the files of a set may be written, without writing, for a save
+// to tell before it asks anything: the checks WriteFileSetAtomically makes
+// before it writes (what stands there, whether an existing file may be
+// written), then what its later steps would refuse: a folder where a file
+// goes (EISDIR), and a folder the user may not create files in (the
+// system's reason; a missing folder is left to the write). In the order
+// the write checks them, from the last file to the first; false, with the
+// file refused (as given) and the reason in why.
+bool CheckWriteTargets(const std::vector<FileToWrite>& files, FileFailure* why = nullptr);
 bool CheckWriteTargets(const std::vector<std::string>& paths, FileFailure* why = nullptr);
 
 // The part of path after its last '/'.

@@ -32,6 +32,8 @@ void InitMessageTexts(AppData& d) {
     Put(m.WarningTitleText, "Warning", "警告");
     Put(m.MsgFileContents, "its contents cannot be used", "文件内容无法使用");
     Put(m.MsgNotRegularFile, "not a regular file", "不是普通文件");
+    Put(m.MsgSameFile, "the same file as %1", "与 %1 是同一个文件");
+    Put(m.MsgLinkNotDataFile, "links to %1, whose name does not end in .dat", "链接到 %1，其名称不以 .dat 结尾");
     Put(m.ProgressLabelText, "Completion percentage:", "完成进度:");
     Put(m.ProgressCheckText, "Checking the data written:", "正在校验写入的数据:");
     for (auto& row : m.ProgressTitleText) row = LangTexts{};
@@ -39,14 +41,27 @@ void InitMessageTexts(AppData& d) {
     Put(m.ProgressTitleText[2], "Write data to radio", "向对讲机写入数据");
 }
 
-void ShowFileError(AppData& d, const FileFailure& why) {
-    std::string text = LangText(d, d.Msg.MsgFileError) + "\n";
+std::string FileErrorLine(const AppData& d, const FileFailure& why) {
+    std::string line;
     const std::string name = FileNamePart(why.path);
-    if (!name.empty()) text += name + ": ";
-    if (why.error == 0) text += LangText(d, d.Msg.MsgFileContents);
-    else if (why.error == kNotRegularFile) text += LangText(d, d.Msg.MsgNotRegularFile);
-    else text += std::strerror(why.error);
-    d.Ui.Notify->Show(text, MsgIcon::None, MsgButtons::Ok, "");
+    if (!name.empty()) line += name + ": ";
+    auto naming = [&](const LangTexts& t) {
+        std::string text = LangText(d, t);
+        if (const auto at = text.find("%1"); at != std::string::npos) text.replace(at, 2, why.other);
+        return text;
+    };
+    switch (why.error) {
+        case 0: return line + LangText(d, d.Msg.MsgFileContents);
+        case kNotRegularFile: return line + LangText(d, d.Msg.MsgNotRegularFile);
+        case kSameFile: return line + naming(d.Msg.MsgSameFile);
+        case kLinkNotDataFile: return line + naming(d.Msg.MsgLinkNotDataFile);
+        default: return line + std::strerror(why.error);
+    }
+}
+
+void ShowFileError(AppData& d, const FileFailure& why) {
+    d.Ui.Notify->Show(LangText(d, d.Msg.MsgFileError) + "\n" + FileErrorLine(d, why), MsgIcon::None,
+                      MsgButtons::Ok, "");
 }
 
 }  // namespace rp

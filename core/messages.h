@@ -8,9 +8,11 @@ namespace rp {
 void InitMessageTexts(AppData& d);
 
 // The "file error." box (MsgFileError) with an OK button; its second line
-// names the file and why: "radio.dat: No space left on device" (the
-// system's text), MsgNotRegularFile for a path that names no regular file,
-// or MsgFileContents when the file was read but is not usable.
+// (FileErrorLine) names the file and why: "radio.dat: No space left on
+// device" (the system's text), MsgNotRegularFile for a path that names no
+// regular file, MsgFileContents when the file was read but is not usable,
+// MsgSameFile and MsgLinkNotDataFile with the other file's name.
 void ShowFileError(AppData& d, const FileFailure& why);
+std::string FileErrorLine(const AppData& d, const FileFailure& why);
 
 }  // namespace rp

@@ -78,7 +78,7 @@ Settings ParseSettings(const ProfileData& data, std::vector<std::pair<std::strin
     return s;
 }
 
-bool WriteSetting(AppData& d, std::string_view key, std::string_view value, FileFailure* why) {
+bool WriteSettings(AppData& d, const std::vector<std::pair<std::string, std::string>>& values, FileFailure* why) {
     std::string path = WritablePath(d, kSettingsFile);
     if (path.empty()) {
         // Neither the program's folder nor a per-user folder takes it.
@@ -86,13 +86,19 @@ bool WriteSetting(AppData& d, std::string_view key, std::string_view value, File
         return false;
     }
     int error = 0;
-    if (WriteProfileString(path, kSettingsSection, key, value, &error)) return true;
+    if (WriteProfileStrings(path, kSettingsSection, values, &error)) return true;
     if (why) *why = {path, error};
     return false;
 }
 
-bool WriteSetting(AppData& d, std::string_view key, int value, FileFailure* why) {
-    return WriteSetting(d, key, ToText(value), why);
+bool WriteSetting(AppData& d, std::string_view key, std::string_view value, FileFailure* why) {
+    return WriteSettings(d, {{std::string(key), std::string(value)}}, why);
 }
+
+bool WriteSetting(AppData& d, std::string_view key, int value, FileFailure* why) {
+    return WriteSetting(d, key, SettingText(value), why);
+}
+
+std::string SettingText(int value) { return ToText(value); }
 
 }  // namespace rp

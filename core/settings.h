@@ -36,9 +36,15 @@ Settings LoadSettings(AppData& d);
 // writes (missing or not valid, with their defaults).
 Settings ParseSettings(const ProfileData& data, std::vector<std::pair<std::string, std::string>>& repairs);
 
-// Writes one key of [language]; false when the file cannot be written (why,
-// when given, receives the file and the reason).
+// Writes keys of [language] in one write of the file; false when the file
+// cannot be written (why, when given, receives the file and the reason).
+// The caller tells a failure ("file error.", ShowFileError, once for the
+// keys of one choice) and keeps the choice in force for the run.
+bool WriteSettings(AppData& d, const std::vector<std::pair<std::string, std::string>>& values,
+                   FileFailure* why = nullptr);
 bool WriteSetting(AppData& d, std::string_view key, std::string_view value, FileFailure* why = nullptr);
 bool WriteSetting(AppData& d, std::string_view key, int value, FileFailure* why = nullptr);
+// A whole number as the file holds it.
+std::string SettingText(int value);
 
 }  // namespace rp

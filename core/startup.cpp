@@ -61,13 +61,20 @@ void Main(AppData& d, const StartupHooks& hooks) {
     d.FactoryFresFlag = static_cast<Integer>(s.FactoryFres);
     d.ComDevice = s.comDevice;
     if (hooks.CheckComPort) hooks.CheckComPort(d, s);
-    if (d.FirstRunFlag) WriteSetting(d, "IsFirstRun", "0");
-    WriteSetting(d, "comPort", d.ComPortNumber);
+    // One write of what start-up rewrites: told once, when the message
+    // texts are there; the port stays in force for the run either way.
+    std::vector<std::pair<std::string, std::string>> keys;
+    if (d.FirstRunFlag) keys.emplace_back("IsFirstRun", "0");
+    if (d.ComDevice != s.comDevice) keys.emplace_back("comDevice", d.ComDevice);
+    keys.emplace_back("comPort", SettingText(d.ComPortNumber));
+    FileFailure settingsFailure;
+    const bool settingsWritten = WriteSettings(d, keys, &settingsFailure);
 
     ClearGridCursor(d);
     InitAllData(d);
     InitEmgData(d, hooks.Today ? *hooks.Today : TodayLocalDate());
     InitMessageTexts(d);
+    if (!settingsWritten) ShowFileError(d, settingsFailure);
     InitCloseHelpCaptions(d);
     if (hooks.InitPrintStrings) hooks.InitPrintStrings(d);
     if (hooks.ShowSplash) hooks.ShowSplash(d);

@@ -14,8 +14,8 @@ namespace rp {
 struct StartupHooks {
     // The serial-port check, given the settings just loaded: ComDevice and
     // ComPortNumber already hold the saved choice; the hook keeps it when
-    // the device is present, else chooses the first listed port, and writes
-    // comDevice and comPort back when they changed. The program passes
+    // the device is present, else chooses the first listed port. Main
+    // writes comDevice back when it changed. The program passes
     // CheckComPortAtStartup (link/ports.h) with the system's port list.
     std::function<void(AppData&, const Settings&)> CheckComPort;
     std::function<void(AppData&)> InitPrintStrings;
@@ -32,9 +32,11 @@ struct StartupHooks {
 void ClearGridCursor(AppData& d);
 
 // The start-up sequence: switches, language, list and link state, model and
-// band, settings (the saved device into ComDevice, IsFirstRun rewritten "0"
-// when true, comPort written on every start), the default data set, the
-// built-in texts, and last the factory test-mode check.
+// band, settings (the saved device into ComDevice; IsFirstRun rewritten "0"
+// when true, comDevice when the port check changed it and comPort on every
+// start, in one write, whose failure shows "file error." once the built-in
+// texts are there), the default data set, the built-in texts, and last the
+// factory test-mode check.
 void Main(AppData& d, const StartupHooks& hooks = {});
 
 }  // namespace rp

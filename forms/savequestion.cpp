@@ -2,6 +2,7 @@
 
 #include "core/datafiles.h"
 #include "core/language.h"
+#include "core/listutils.h"
 #include "forms/mainwindowcalls.h"
 
 namespace rp {
@@ -21,6 +22,11 @@ SaveAnswer AskSaveQuestion(AppData& d, const std::string& question,
 
 SaveAnswer AskSaveQuestion(AppData& d, MainWindowCalls& main, const std::string& question) {
     return AskSaveQuestion(d, question, [&main] { return main.mnuFileSave_Click(); });
+}
+
+bool AskOverwrite(AppData& d, const std::string& path) {
+    const std::string q = "\"" + GetFileNameFromPath(path) + "\"" + LangText(d, d.Msg.MsgFileOverwrite);
+    return d.Ui.Notify->Show(q, MsgIcon::Question, MsgButtons::OkCancel, kAppTitle) == MsgAnswer::Ok;
 }
 
 std::string SaveQuestionText(AppData& d) { return GetLanguageMsgString(d, "9001"); }

@@ -36,6 +36,11 @@ SaveAnswer AskSaveQuestion(AppData& d, const std::string& question,
 // The same with the main window's File > Save.
 SaveAnswer AskSaveQuestion(AppData& d, MainWindowCalls& main, const std::string& question);
 
+// The overwrite question before a chosen file is replaced: the file's name
+// in double quotes straight before MsgFileOverwrite, OK and Cancel, the
+// question icon and the title "KEVRA_8R". True for OK.
+bool AskOverwrite(AppData& d, const std::string& path);
+
 // The [MSG] text "9001" of the current language file ("Data has been
 // modified. Save it now?"), read afresh.
 std::string SaveQuestionText(AppData& d);

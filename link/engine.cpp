@@ -38,6 +38,10 @@ std::string CommMessageText(const AppData& d, const CommMessage& m) {
         case CommMsg::RadioStunned: text = LangText(d, t.MsgRadioStunned); break;
         case CommMsg::LinkOpenFailed: text = "Cannot Open Communication Port."; break;
         case CommMsg::LinkNoAnswer: text = "Communication Error!"; break;
+        case CommMsg::FileError:
+            text = LangText(d, t.MsgFileError);
+            lineBreak = "\n";
+            break;
         default:
             text = d.Ui.Texts->Text(CommTextKey(m.Key));
             lineBreak = "\n";

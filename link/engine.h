@@ -194,6 +194,7 @@ enum class CommMsg {
     RadioStunned,
     LinkOpenFailed,  // the link test: "Cannot Open Communication Port."
     LinkNoAnswer,    // the link test: "Communication Error!"
+    FileError,       // MsgFileError, added the file and the reason (FileErrorLine)
 };
 
 // A message box with an OK button: its key, an added line (already in the
@@ -495,6 +496,8 @@ private:
     bool IsSearchedRadio();
     void OnSearchReply();
     void EndCommSearch();
+    // The found port, handshaking and stop bits into the settings file, in
+    // one write; a failure posts "file error." (CommMsg::FileError).
     void SaveCommSettings();
 
     // ---- helpers ----

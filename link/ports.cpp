@@ -74,8 +74,6 @@ void CheckComPortAtStartup(AppData& d, PortListProvider& p, const Settings& s) {
     // yet): a transfer then names it as not there.
     d.ComDevice = device;
     d.ComPortNumber = static_cast<Integer>(ComPortNumberOf(device, s.comPort));
-    if (device != s.comDevice) WriteSetting(d, "comDevice", device);
-    if (d.ComPortNumber != s.comPort) WriteSetting(d, "comPort", d.ComPortNumber);
 }
 
 int PortDeviceError(const std::string& path) {
@@ -93,11 +91,14 @@ int PortDeviceError(const std::string& path) {
     return err;
 }
 
-void SaveComPortChoice(AppData& d, const std::string& device) {
+std::vector<std::pair<std::string, std::string>> ComPortSettings(const AppData& d) {
+    return {{"comDevice", d.ComDevice}, {"comPort", SettingText(d.ComPortNumber)}};
+}
+
+bool SaveComPortChoice(AppData& d, const std::string& device, FileFailure* why) {
     d.ComDevice = device;
     d.ComPortNumber = static_cast<Integer>(ComPortNumberOf(device, d.ComPortNumber));
-    WriteSetting(d, "comDevice", device);
-    WriteSetting(d, "comPort", d.ComPortNumber);
+    return WriteSettings(d, ComPortSettings(d), why);
 }
 
 }  // namespace rp

@@ -8,6 +8,7 @@
 // pseudo-terminal never is). The old numeric key comPort is read only to
 // migrate (n -> /dev/ttyS(n-1)) and kept in step for /dev/ttyS devices.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/appdata.h"
@@ -48,16 +49,22 @@ int ComPortNumberOf(const std::string& device, int previous);
 
 // Start-up: without a saved comDevice, takes the port comPort names when it
 // is listed, else the first listed one (none: no port); a saved device is
-// kept even while it is missing. Sets ComDevice and ComPortNumber and writes
-// the keys back when they changed.
+// kept even while it is missing. Sets ComDevice and ComPortNumber; start-up
+// writes them back (Main, with its other keys, in one write).
 void CheckComPortAtStartup(AppData& d, PortListProvider& p, const Settings& s);
 
 // Why `path` cannot serve as a port: 0 when it opens as a terminal device,
 // else an errno value (ENOTTY when it exists but is no terminal device).
 int PortDeviceError(const std::string& path);
 
-// Saves a chosen device: ComDevice, ComPortNumber, and the keys comDevice
-// and comPort.
-void SaveComPortChoice(AppData& d, const std::string& device);
+// The keys a chosen port is saved under: comDevice and comPort, from
+// ComDevice and ComPortNumber.
+std::vector<std::pair<std::string, std::string>> ComPortSettings(const AppData& d);
+
+// Saves a chosen device: ComDevice and ComPortNumber take it, in force for
+// the run whatever the file does, and the keys comDevice and comPort are
+// written in one write. False when that write failed (why: the file and
+// the reason), for the caller to tell.
+bool SaveComPortChoice(AppData& d, const std::string& device, FileFailure* why = nullptr);
 
 }  // namespace rp

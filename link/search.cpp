@@ -1,5 +1,6 @@
 #include "link/search.h"
 
+#include "core/messages.h"
 #include "core/settings.h"
 #include "link/codec.h"
 #include "link/image.h"
@@ -205,9 +206,14 @@ void CommEngine::EndCommSearch() {
 }
 
 void CommEngine::SaveCommSettings() {
-    SaveComPortChoice(d_, d_.ComDevice);
-    WriteSetting(d_, "Handshaking", d_.ComHandshaking);
-    WriteSetting(d_, "StopBit", d_.ComStopBit);
+    d_.ComPortNumber = static_cast<Integer>(ComPortNumberOf(d_.ComDevice, d_.ComPortNumber));
+    std::vector<std::pair<std::string, std::string>> keys = ComPortSettings(d_);
+    keys.emplace_back("Handshaking", SettingText(d_.ComHandshaking));
+    keys.emplace_back("StopBit", SettingText(d_.ComStopBit));
+    // The found port serves this transfer and the run either way; a failed
+    // write is told by a queued message, never by a box the step waits on.
+    if (FileFailure why; !WriteSettings(d_, keys, &why))
+        p_.Messages.Post({CommMsg::FileError, FileErrorLine(d_, why), MsgIcon::None});
 }
 
 bool CommEngine::StartCommSearch(long mode, const std::vector<std::string>& ports,

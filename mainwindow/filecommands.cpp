@@ -113,13 +113,8 @@ SaveOutcome FileCommands::Save() {
     // What stands where the files go is checked first: a save that cannot
     // be made is told, never asked about.
     if (!CheckDataSetTargets(d_, d_.DataFilePath)) return SaveOutcome::Failed;
-    if (!AskOverwrite(d_.DataFilePath)) return SaveOutcome::Cancelled;
+    if (!AskOverwrite(d_, d_.DataFilePath)) return SaveOutcome::Cancelled;
     return SaveCurrentFile() ? SaveOutcome::Saved : SaveOutcome::Failed;
-}
-
-bool FileCommands::AskOverwrite(const std::string& path) {
-    const std::string q = "\"" + GetFileNameFromPath(path) + "\"" + LangText(d_, d_.Msg.MsgFileOverwrite);
-    return d_.Ui.Notify->Show(q, MsgIcon::Question, MsgButtons::OkCancel, kAppTitle) == MsgAnswer::Ok;
 }
 
 SaveOutcome FileCommands::mnuFileSaveAs_Click() {
@@ -133,7 +128,7 @@ SaveOutcome FileCommands::mnuFileSaveAs_Click() {
     lastChosenPath = path;
     if (!CheckDataSetTargets(d_, path)) return SaveOutcome::Failed;
     std::error_code ec;
-    if (std::filesystem::exists(path, ec) && !AskOverwrite(path)) return SaveOutcome::Cancelled;
+    if (std::filesystem::exists(path, ec) && !AskOverwrite(d_, path)) return SaveOutcome::Cancelled;
     if (!SaveCurrentFile(path)) return SaveOutcome::Failed;
     main_.State().caption = main_.CaptionText();
     return SaveOutcome::Saved;

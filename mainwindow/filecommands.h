@@ -64,7 +64,6 @@ public:
 
 private:
     bool Busy() const { return TransferRunning && TransferRunning(); }
-    bool AskOverwrite(const std::string& path);
     std::string Home() const;
     SaveOutcome Save();
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/messages.h"
 #include "forms/formlanguage.h"
 
 namespace rp {
@@ -43,8 +44,8 @@ void StoreComPortChoice(AppData& d, const std::string& chosen) {
     if (chosen.empty()) {
         d.ComDevice.clear();
         d.ComPortNumber = 0;
-    } else {
-        SaveComPortChoice(d, chosen);
+    } else if (FileFailure why; !SaveComPortChoice(d, chosen, &why)) {
+        ShowFileError(d, why);  // the choice still holds for this run
     }
 }
 

@@ -26,7 +26,8 @@ void AddComPortRescanTimer(FormState& s, const char* name);
 
 // Stores the chosen entry for the next transfer: nothing chosen is no port
 // (ComDevice "", ComPortNumber 0) and the settings file is not written;
-// else SaveComPortChoice.
+// else SaveComPortChoice, whose failed write shows "file error." (the
+// choice holds for the run).
 void StoreComPortChoice(AppData& d, const std::string& chosen);
 
 }  // namespace rp

@@ -29,10 +29,12 @@ public:
     void LoadComSetFormText();
     void Combo1_Click();
     // Nothing chosen (an empty text): no port (ComDevice "", ComPortNumber 0)
-    // and the settings file is not written; else SaveComPortChoice. A typed
-    // path that is not listed (nor the saved device's) must be a terminal
-    // device: else a message names it and what is wrong, and the dialog
-    // stays open unchanged.
+    // and the settings file is not written; else SaveComPortChoice (a
+    // failed write shows "file error." once, the dialog closes and the port
+    // holds for the run: StoreComPortChoice). A typed path that is not
+    // listed (nor the saved device's) must be a terminal device: else a
+    // message names it and what is wrong, and the dialog stays open
+    // unchanged.
     void CommandOK_Click();
     void CommandCancel_Click();
     // Rebuilds the list; the chosen entry stays chosen while it is listed,

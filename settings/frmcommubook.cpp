@@ -5,6 +5,7 @@
 #include "core/language.h"
 #include "core/messages.h"
 #include "forms/formlanguage.h"
+#include "forms/savequestion.h"
 #include "forms/textkeys.h"
 #include "settings/bookfile.h"
 #include "settings/frmcommubookcontrols.h"
@@ -175,9 +176,12 @@ void FrmCommuBook::CommandInput_Click() {
 void FrmCommuBook::CommandOutput_Click() {
     FileChooserRequest r;
     r.startPath = d_.BookFilePath;
-    r.confirmOverwrite = true;
     std::optional<std::string> path = Chooser().ChooseSave(r);
     if (!path) return;
+    // What stands where the book goes is checked before the overwrite
+    // question: an export that cannot be made is never asked about. Its
+    // write then fails with the reason, as any failed write does.
+    if (CheckWriteTargets({*path}) && IsRegularFile(*path) && !AskOverwrite(d_, *path)) return;
     d_.BookFilePath = *path;
     FreSaveBookFile();
 }

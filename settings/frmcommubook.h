@@ -41,6 +41,11 @@ public:
     void MSFlexGrid1_Click();
     void Text1_KeyPress(int& keyAscii);
     void CommandInput_Click();
+    // Export: the save chooser (it asks nothing itself), then the overwrite
+    // question for an existing file that can be written (CheckWriteTargets;
+    // Cancel ends the export), then the path becomes BookFilePath and
+    // FreSaveBookFile: a path that cannot be written fails there at once,
+    // never asked about.
     void CommandOutput_Click();
     void CommandOK_Click();
     void CommandCancel_Click();

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -397,23 +398,56 @@ TEST_F(DataFiles, FilesThatAreNotRegularAreRefusedAtOnce) {
     EXPECT_TRUE(DataSetState(d) == before);
 }
 
+// What stands in a folder and below it: each name with its kind, a
+// link's target, and a regular file's size and a hash of its bytes.
+std::map<std::string, std::string> Contents(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::map<std::string, std::string> m;
+    for (const auto& e : fs::recursive_directory_iterator(folder)) {
+        const fs::file_type type = e.symlink_status().type();
+        std::string& what = m[fs::relative(e.path(), folder).string()];
+        if (type == fs::file_type::regular) {
+            const std::string bytes = ReadFile(e.path());
+            what = std::to_string(bytes.size()) + " bytes #" + std::to_string(std::hash<std::string>{}(bytes));
+        } else if (type == fs::file_type::symlink) {
+            what = "-> " + fs::read_symlink(e.path()).string();
+        } else {
+            what = "kind " + std::to_string(static_cast<int>(type));
+        }
+    }
+    return m;
+}
+
 // The same things in place of a file of the set a save writes: each is
-// refused before anything is written, named with its reason in the user's
-// language; it stays as it was, so do the other files, and the data stays
-// modified. A link that names nothing is refused too (the save would create
-// a file wherever it points). A folder is refused by the system, with its
-// own reason. A link to a file (relative, absolute, or through another
-// link) is followed: the file it names takes the new bytes, replaced beside
-// itself, and the link stays a link. The data file names its set by the
-// file it names: through a link, the set's files are written side by side
-// in that file's folder, nothing new appears beside the link, and the link
-// and that file open as the same data.
+// refused before anything is written, by the check a save makes before it
+// asks anything (CheckDataSetTargets) as by the save itself, with the same
+// message, naming the file with its reason in the user's language; it stays
+// as it was, so do the other files, and the data stays modified. A link
+// that names nothing is refused too (the save would create a file wherever
+// it points). A folder, or a link to one, is refused with the system's
+// reason, and so is a link into a folder the user may not write (tried as a
+// user who may not: root may write anywhere). A file of the set that is a
+// link to another file of it would take both files' bytes: refused, naming
+// the link; so is a data file's link to a file whose name does not end in
+// ".dat", whose set would be named from a name the user never chose. A link
+// to a file (relative, absolute, or through another link) is followed: the
+// file it names takes the new bytes, replaced beside itself, and the link
+// stays a link. The data file names its set by the file it names: through a
+// link, the set's files are written side by side in that file's folder,
+// nothing new appears beside the link, and the link and that file open as
+// the same data.
 TEST_F(DataFiles, ASaveWritesOnlyRegularFilesAndFollowsLinks) {
     const rp::test::HangGuard guard;
+    namespace fs = std::filesystem;
     struct Kind {
         std::string name;
         std::function<bool(const std::string&)> make;
-        std::string reason[2];  // empty: saved through the link
+        std::string reason[2];           // empty: saved through the link
+        std::vector<std::string> files = {};  // the files of the set it stands in for; empty: each
+        bool unprivileged = false;       // tried as a user who may not write what its owner shut
+    };
+    auto linkTo = [](const std::string& target) {
+        return [target](const std::string& p) { return ::symlink(target.c_str(), p.c_str()) == 0; };
     };
     std::vector<Kind> kinds;
     for (const auto& k : rp::test::kNonRegularKinds) {
@@ -421,20 +455,47 @@ TEST_F(DataFiles, ASaveWritesOnlyRegularFilesAndFollowsLinks) {
         kinds.push_back({k.name, [k](const std::string& p) { return rp::test::MakeNonRegular(k.kind, p); },
                          {folder ? "Is a directory" : "not a regular file", folder ? "Is a directory" : "不是普通文件"}});
     }
-    kinds.push_back({"a link that names nothing", [](const std::string& p) {
-                         return ::symlink("gone", p.c_str()) == 0;
-                     }, {"not a regular file", "不是普通文件"}});
+    kinds.push_back({"a link that names nothing", linkTo("gone"), {"not a regular file", "不是普通文件"}});
+    kinds.push_back({"a link to a folder", [](const std::string& p) {
+                         return fs::create_directory(fs::path(p).parent_path() / "named/folder") &&
+                                ::symlink("named/folder", p.c_str()) == 0;
+                     }, {"Is a directory", "Is a directory"}});
+    kinds.push_back({"a link to the data file", linkTo("x.dat"),
+                     {"the same file as x.dat", "与 x.dat 是同一个文件"}, {"x.fre", "x.ted"}});
+    kinds.push_back({"a link to the channel file", linkTo("x.fre"),
+                     {"the same file as x.fre", "与 x.fre 是同一个文件"}, {"x.ted"}});
+    kinds.push_back({"a link to its own channel file", linkTo("x.fre"),
+                     {"links to x.fre, whose name does not end in .dat", "链接到 x.fre，其名称不以 .dat 结尾"}, {"x.dat"}});
+    // A file of another kind, with an unrelated file beside it that its name
+    // cut by three characters would name as the channel file.
+    kinds.push_back({"a link to a file not named .dat", [](const std::string& p) {
+                         const fs::path folder = fs::path(p).parent_path() / "named";
+                         WriteFile(folder / "notes", "my notes");
+                         WriteFile(folder / "nofre", "not a channel file");
+                         return ::symlink("named/notes", p.c_str()) == 0;
+                     }, {"links to notes, whose name does not end in .dat", "链接到 notes，其名称不以 .dat 结尾"}, {"x.dat"}});
+    // Everything else the user may write: only the folder the link leads to is shut.
+    kinds.push_back({"a link into a folder the user may not write", [](const std::string& p) {
+                         const fs::path set = fs::path(p).parent_path();
+                         fs::permissions(set.parent_path(), fs::perms::all);
+                         for (const auto& e : fs::recursive_directory_iterator(set))
+                             fs::permissions(e.path(), e.is_directory() ? fs::perms::all
+                                                                        : fs::perms::all & ~(fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec));
+                         fs::permissions(set, fs::perms::all);
+                         fs::permissions(set / "named", fs::perms::all & ~(fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write));
+                         return ::symlink(("named/" + FileNamePart(p)).c_str(), p.c_str()) == 0;
+                     }, {"Permission denied", "Permission denied"}, {}, true});
     kinds.push_back({"a relative link to a file", [](const std::string& p) {
                          return ::symlink(("named/" + FileNamePart(p)).c_str(), p.c_str()) == 0;
                      }, {}});
     kinds.push_back({"a link to a file", [](const std::string& p) {
-                         const std::string folder = std::filesystem::path(p).parent_path();
+                         const std::string folder = fs::path(p).parent_path();
                          return ::symlink((folder + "/named/" + FileNamePart(p)).c_str(), p.c_str()) == 0;
                      }, {}});
     kinds.push_back({"a link to a link to a file", [](const std::string& p) {
                          // The link between stands in a folder of its own, beside the set.
-                         const std::string folder = std::filesystem::path(p).parent_path();
-                         std::filesystem::create_directory(folder + "/via");
+                         const std::string folder = fs::path(p).parent_path();
+                         fs::create_directory(folder + "/via");
                          const std::string via = folder + "/via/" + FileNamePart(p);
                          return ::symlink(("../named/" + FileNamePart(p)).c_str(), via.c_str()) == 0 &&
                                 ::symlink(via.c_str(), p.c_str()) == 0;
@@ -445,60 +506,75 @@ TEST_F(DataFiles, ASaveWritesOnlyRegularFilesAndFollowsLinks) {
     const std::vector<std::string> theSet{"x.dat", "x.fre", "x.ted"};
     for (const char* file : {"x.dat", "x.fre", "x.ted"}) {
         for (const Kind& kind : kinds) {
+            if (!kind.files.empty() && std::find(kind.files.begin(), kind.files.end(), file) == kind.files.end())
+                continue;
             SCOPED_TRACE(std::string(file) + " is " + kind.name);
             const std::string set = P("save-" + std::to_string(++n)), named = set + "/named";
-            std::filesystem::create_directories(named);
+            fs::create_directories(named);
             ASSERT_TRUE(SaveAs(set + "/x.dat"));
-            std::filesystem::rename(set + "/" + file, named + "/" + file);  // the old bytes, for the link
+            fs::rename(set + "/" + file, named + "/" + file);  // the old bytes, for the link
             ASSERT_TRUE(kind.make(set + "/" + file));
             struct stat before{};
             ::lstat((set + "/" + file).c_str(), &before);
             const std::vector<std::string> beside = FilesIn(set);
-            auto bytesOf = [&](const char* f) { return ReadFile(set + "/" + (f == file ? "named/" : "") + f); };
-            const std::string old[] = {bytesOf("x.dat"), bytesOf("x.fre"), bytesOf("x.ted")};
+            const std::map<std::string, std::string> contents = Contents(set);
             const bool linked = kind.reason[0].empty();
             // Through a link in place of the data file, the whole set goes where it points.
             const bool setMoves = linked && std::string(file) == "x.dat";
-            for (int language : {1, 2}) {
-                d.LanguageIndex = static_cast<Integer>(language);
-                d.FreData[0].Name.Set("L" + std::to_string(language));
-                d.TestDataBuf[40] = static_cast<Byte>(n * 2 + language);
-                notes.shown.clear();
-                const bool saved = SaveDataFile(d);
-                struct stat after{};
-                ::lstat((set + "/" + file).c_str(), &after);
-                EXPECT_EQ(after.st_mode & S_IFMT, before.st_mode & S_IFMT);  // still what it was
-                EXPECT_EQ(FilesIn(set), beside);
-                EXPECT_EQ(FilesIn(named), setMoves ? theSet : std::vector<std::string>{file});
-                if (linked) {
-                    EXPECT_TRUE(saved);
-                    EXPECT_TRUE(notes.shown.empty());
-                    EXPECT_FALSE(IsDataChanged(d));
-                    // What the save wrote is read back through the link, and
-                    // from the file it names.
-                    for (const std::string& path : {set + "/x.dat", named + "/x.dat"}) {
-                        if (!setMoves && path != set + "/x.dat") continue;
-                        SCOPED_TRACE(path);
-                        AppData e;
-                        e.Ui.Notify = &notes;
-                        e.FactoryTestMode = true;
-                        e.InitFolder = d.InitFolder;
-                        EXPECT_TRUE(OpenDataFile(e, path));
-                        EXPECT_EQ(e.FreData[0].Name, d.FreData[0].Name);
-                        EXPECT_EQ(e.TestDataBuf[40], d.TestDataBuf[40]);
+            auto attempt = [&] {
+                for (int language : {1, 2}) {
+                    d.LanguageIndex = static_cast<Integer>(language);
+                    d.FreData[0].Name.Set("L" + std::to_string(language));
+                    d.TestDataBuf[40] = static_cast<Byte>(n * 2 + language);
+                    notes.shown.clear();
+                    const bool checked = CheckDataSetTargets(d, d.DataFilePath);
+                    const std::vector<std::string> told = notes.Texts();
+                    notes.shown.clear();
+                    const bool saved = SaveDataFile(d);
+                    // What the save would tell is told before it is asked about.
+                    EXPECT_EQ(checked, saved);
+                    EXPECT_EQ(told, notes.Texts());
+                    struct stat after{};
+                    ::lstat((set + "/" + file).c_str(), &after);
+                    EXPECT_EQ(after.st_mode & S_IFMT, before.st_mode & S_IFMT);  // still what it was
+                    EXPECT_EQ(FilesIn(set), beside);
+                    if (linked) {
+                        EXPECT_EQ(FilesIn(named), setMoves ? theSet : std::vector<std::string>{file});
+                        EXPECT_TRUE(saved);
+                        EXPECT_TRUE(notes.shown.empty());
+                        EXPECT_FALSE(IsDataChanged(d));
+                        // What the save wrote is read back through the link, and
+                        // from the file it names.
+                        for (const std::string& path : {set + "/x.dat", named + "/x.dat"}) {
+                            if (!setMoves && path != set + "/x.dat") continue;
+                            SCOPED_TRACE(path);
+                            AppData e;
+                            e.Ui.Notify = &notes;
+                            e.FactoryTestMode = true;
+                            e.InitFolder = d.InitFolder;
+                            EXPECT_TRUE(OpenDataFile(e, path));
+                            EXPECT_EQ(e.FreData[0].Name, d.FreData[0].Name);
+                            EXPECT_EQ(e.TestDataBuf[40], d.TestDataBuf[40]);
+                        }
+                        // The files beside the link are another set's, left alone.
+                        if (setMoves) {
+                            const std::map<std::string, std::string> now = Contents(set);
+                            EXPECT_EQ(now.at("x.fre") + now.at("x.ted"), contents.at("x.fre") + contents.at("x.ted"));
+                        }
+                        continue;
                     }
-                    // The files beside the link are another set's, left alone.
-                    if (setMoves) {
-                        EXPECT_EQ(ReadFile(set + "/x.fre") + ReadFile(set + "/x.ted"), old[1] + old[2]);
-                    }
-                    continue;
+                    EXPECT_FALSE(saved);
+                    const std::string first = language == 1 ? kFileError : "文件错误。";
+                    EXPECT_EQ(notes.Texts(), std::vector<std::string>{first + "\n" + file + ": " + kind.reason[language - 1]});
+                    EXPECT_TRUE(IsDataChanged(d));
+                    EXPECT_EQ(Contents(set), contents);
                 }
-                EXPECT_FALSE(saved);
-                const std::string first = language == 1 ? kFileError : "文件错误。";
-                EXPECT_EQ(notes.Texts(), std::vector<std::string>{first + "\n" + file + ": " + kind.reason[language - 1]});
-                EXPECT_TRUE(IsDataChanged(d));
-                EXPECT_EQ((std::vector<std::string>{bytesOf("x.dat"), bytesOf("x.fre"), bytesOf("x.ted")}),
-                          std::vector<std::string>(std::begin(old), std::end(old)));
+            };
+            if (kind.unprivileged) {
+                rp::test::ExpectAsUnprivilegedUser(attempt);
+                fs::permissions(named, fs::perms::all);
+            } else {
+                attempt();
             }
         }
     }
@@ -524,6 +600,73 @@ TEST_F(DataFiles, ALinkOpensTheSetOfTheFileItNames) {
     EXPECT_EQ(d.TestDataBuf[8], 7);
     EXPECT_EQ(d.DataFilePath, P("link.dat"));
     EXPECT_TRUE(notes.shown.empty());
+}
+
+// A set is named only from a data file: through a link to a file whose
+// name does not end in ".dat", an open is refused as a save is, naming the
+// link, and nothing is read (the file beside it that the name cut by three
+// characters would give is no channel file); a ".DAT" file names its set as
+// ".dat" does, in any letter case.
+TEST_F(DataFiles, ALinkNamesASetOnlyFromADataFile) {
+    std::filesystem::create_directory(P("real"));
+    Edit(d);
+    ASSERT_TRUE(SaveAs(P("real/RADIO.DAT")));
+    const DataSetState saved(d);
+    std::filesystem::copy_file(P("real/RADIO.DAT"), P("real/notes"));
+    std::filesystem::copy_file(P("real/RADIO.fre"), P("real/nofre"));
+    ASSERT_EQ(::symlink("real/RADIO.DAT", P("upper.dat").c_str()), 0);
+    ASSERT_EQ(::symlink("real/notes", P("notes.dat").c_str()), 0);
+    NewDataFile(d);
+    const DataSetState fresh(d);
+    EXPECT_FALSE(OpenDataFile(d, P("notes.dat")));
+    EXPECT_EQ(notes.Texts(), std::vector<std::string>{std::string(kFileError) +
+                                                      "\nnotes.dat: links to notes, whose name does not end in .dat"});
+    EXPECT_TRUE(DataSetState(d) == fresh);
+    notes.shown.clear();
+    ASSERT_TRUE(OpenDataFile(d, P("upper.dat")));
+    EXPECT_EQ(d.FreData, saved.fre);
+    d.FreData[0].Name.Set("UPPER");
+    ASSERT_TRUE(SaveDataFile(d));
+    EXPECT_TRUE(notes.shown.empty());
+    EXPECT_EQ(FilesIn(P("real")), (std::vector<std::string>{"RADIO.DAT", "RADIO.fre", "nofre", "notes"}));
+    AppData e;
+    e.Ui.Notify = &notes;
+    ASSERT_TRUE(OpenDataFile(e, P("real/RADIO.DAT")));
+    EXPECT_EQ(e.FreData[0].Name.Trim(), "UPPER");
+}
+
+// A save's files are found from one lookup of the data file's link and
+// written where they were found: the link changed after that cannot send
+// the data file to one set and its channel file to another. A link put
+// where a plain file was found is refused, not followed.
+TEST_F(DataFiles, ASetIsWrittenWhereItsFilesWereFound) {
+    namespace fs = std::filesystem;
+    fs::create_directory(P("a"));
+    fs::create_directory(P("b"));
+    ASSERT_TRUE(SaveAs(P("a/x.dat")));
+    ASSERT_TRUE(SaveAs(P("b/x.dat")));
+    const std::map<std::string, std::string> other = Contents(P("b"));
+    ASSERT_EQ(::symlink("a/x.dat", P("link.dat").c_str()), 0);
+    std::vector<FileToWrite> files;
+    ASSERT_TRUE(FindDataSetFiles(d, P("link.dat"), files));
+    fs::remove(P("link.dat"));
+    ASSERT_EQ(::symlink("b/x.dat", P("link.dat").c_str()), 0);
+    for (FileToWrite& f : files) f.bytes = {'n', 'e', 'w'};
+    ASSERT_TRUE(WriteFileSetAtomically(files));
+    EXPECT_EQ(ReadFile(P("a/x.dat")) + ReadFile(P("a/x.fre")), "newnew");
+    EXPECT_EQ(Contents(P("b")), other);
+    EXPECT_TRUE(fs::is_symlink(P("link.dat")));
+
+    ASSERT_TRUE(FindDataSetFiles(d, P("a/x.dat"), files));
+    fs::remove(P("a/x.fre"));
+    ASSERT_EQ(::symlink("../b/x.fre", P("a/x.fre").c_str()), 0);
+    for (FileToWrite& f : files) f.bytes = {'l', 'a', 't', 'e'};
+    FileFailure why;
+    EXPECT_FALSE(WriteFileSetAtomically(files, &why));
+    EXPECT_EQ(why.path, P("a/x.fre"));
+    EXPECT_EQ(why.error, kNotRegularFile);
+    EXPECT_EQ(ReadFile(P("a/x.dat")), "new");
+    EXPECT_EQ(Contents(P("b")), other);
 }
 
 TEST_F(DataFiles, AMissingChannelFileIsFineWithoutChannels) {

@@ -1,6 +1,7 @@
 #pragma once
 // A temporary folder for a test, removed with everything in it afterwards,
 // and small file helpers.
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -61,6 +62,21 @@ inline int AsUnprivilegedUser(const std::function<int()>& attempt) {
     int status = 0;
     if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 100) return -1;
     return WEXITSTATUS(status);
+}
+
+// Runs `check` as AsUnprivilegedUser does: an expectation of it that fails
+// in the child process is printed there and fails the test here.
+inline void ExpectAsUnprivilegedUser(const std::function<void()>& check) {
+    const ::testing::TestResult& r = *::testing::UnitTest::GetInstance()->current_test_info()->result();
+    const int before = r.total_part_count();
+    const int result = AsUnprivilegedUser([&] {
+        check();
+        for (int i = before; i < r.total_part_count(); ++i)
+            if (r.GetTestPartResult(i).failed()) return 1;
+        return 0;
+    });
+    ASSERT_NE(result, -1) << "could not run as an unprivileged user";
+    EXPECT_EQ(result, 0) << "an expectation failed as an unprivileged user (above)";
 }
 
 }  // namespace rp::test

@@ -108,7 +108,6 @@ TEST_F(StartupPorts, MigratesTheOldPortNumber) {
     CheckComPortAtStartup(d, p, s);
     EXPECT_EQ(d.ComDevice, "/dev/ttyS2");
     EXPECT_EQ(d.ComPortNumber, 3);
-    EXPECT_EQ(Saved().comDevice, "/dev/ttyS2");
 }
 
 // A device the user saved (typed, or picked while its adapter was plugged
@@ -130,7 +129,6 @@ TEST_F(StartupPorts, NothingSavedTakesTheFirstListedAndNoneListedMeansNoPort) {
     s.comPort = 0;
     CheckComPortAtStartup(d, p, s);
     EXPECT_EQ(d.ComDevice, "/dev/serial/by-id/usb-B");
-    EXPECT_EQ(Saved().comDevice, "/dev/serial/by-id/usb-B");
 
     p.ports.clear();
     s.comPort = 4;  // an old number whose port is not listed
@@ -140,7 +138,8 @@ TEST_F(StartupPorts, NothingSavedTakesTheFirstListedAndNoneListedMeansNoPort) {
 }
 
 // The whole start-up with the program's hook: the saved device reaches the
-// first transfer, present or not, and stays in the settings file.
+// first transfer, present or not, and stays in the settings file; a port
+// the check chose instead is written there.
 TEST(StartupPortCheck, TheSavedDeviceReachesTheTransferState) {
     struct Case {
         const char* name;
@@ -149,6 +148,7 @@ TEST(StartupPortCheck, TheSavedDeviceReachesTheTransferState) {
     } cases[] = {
         {"Present", "/dev/serial/by-id/usb-A", "/dev/serial/by-id/usb-A"},
         {"Missing", "/dev/serial/by-id/usb-gone", "/dev/serial/by-id/usb-gone"},
+        {"OldNumberOnly", "", "/dev/ttyS0"},  // comPort=1, as shipped
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -42,7 +42,7 @@ struct Case {
     Start start;
     bool modified;
     std::vector<MsgAnswer> answers;
-    std::vector<std::string> chosen;  // the choosers' answers: "radio", "other", "missing", "pipe"; "" cancels
+    std::vector<std::string> chosen;  // the choosers' answers: "radio", "other", "missing", "pipe", "folder"; "" cancels
     // Expected:
     std::vector<std::string> asked;
     Data data;
@@ -93,6 +93,7 @@ const Case kCases[] = {
     {"SaveAsNewName", Cmd::SaveAs, Start::Untitled, true, {}, {"radio"}, {}, Data::Kept, true, "radio", false},
     {"SaveAsFails", Cmd::SaveAs, Start::Untitled, true, {}, {"missing"}, {kFileError}, Data::Kept, false, "new.dat", true},
     {"SaveAsOntoAPipeRefusedUnasked", Cmd::SaveAs, Start::Titled, true, {A::Ok}, {"pipe"}, {kFileError}, Data::Kept, false, "radio", true},
+    {"SaveAsOntoAFolderRefusedUnasked", Cmd::SaveAs, Start::Titled, true, {A::Ok}, {"folder"}, {kFileError}, Data::Kept, false, "radio", true},
     // File > Exit and the close box
     {"ExitUnchanged", Cmd::Exit, Start::Titled, false, {}, {}, {}, Data::Kept, false, "radio", false, true},
     {"ExitCancel", Cmd::Exit, Start::Untitled, true, {A::Cancel}, {}, {kSaveQuestion}, Data::Kept, false, "new.dat", true, false},
@@ -139,6 +140,7 @@ protected:
         if (token == "other") return P("other.dat");
         if (token == "piped") return P("piped/radio.dat");
         if (token == "pipe") return P("pipe.dat");
+        if (token == "folder") return P("folder.dat");
         return token;
     }
     Byte SavedMark(const std::string& path) {
@@ -164,6 +166,7 @@ TEST_P(FileCommandTable, Outcome) {
         }
     }
     ASSERT_TRUE(test::MakeNonRegular(test::NonRegular::Pipe, P("pipe.dat")));
+    ASSERT_TRUE(test::MakeNonRegular(test::NonRegular::Folder, P("folder.dat")));
     ASSERT_EQ(d.IsUntitled, c.start == Start::Untitled);
     if (c.modified) d.WorkData.SubVolume = kModifiedMark;
     ASSERT_EQ(IsDataChanged(d), c.modified);

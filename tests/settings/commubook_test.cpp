@@ -298,13 +298,21 @@ TEST_F(BookTest, ExportWritesTheUnsortedBufferWithItsNumbers) {
     f.Form_Load();
     f.Click(commubook::Export);
     EXPECT_EQ(chooser.presets, std::vector<std::string>{"new.cb"});
-    EXPECT_TRUE(chooser.confirmsOverwrite);
     EXPECT_EQ(d.BookFilePath, tmp / "out.cb");
     EXPECT_EQ(ReadFile(tmp / "out.cb"), FileOf(d.BookDataEdit));
     EXPECT_EQ(d.BookDataEdit[1].No, 55);
     EXPECT_TRUE(notes.shown.empty());
+    // Over the file now there: the dialog's own question, Cancel keeps the
+    // file, OK replaces it.
+    d.BookDataEdit[1].No = 56;
+    notes.answers = {MsgAnswer::Cancel, MsgAnswer::Ok};
     f.Click(commubook::Export);
     EXPECT_EQ(chooser.presets.back(), tmp / "out.cb");
+    EXPECT_NE(ReadFile(tmp / "out.cb"), FileOf(d.BookDataEdit));
+    f.Click(commubook::Export);
+    EXPECT_EQ(ReadFile(tmp / "out.cb"), FileOf(d.BookDataEdit));
+    EXPECT_EQ(notes.Texts(), std::vector<std::string>(2, "\"out.cb\"file will be Overwrite,Continue?"));
+    EXPECT_EQ(chooser.asked, 0);
 }
 
 TEST_F(BookTest, ImportThenExportBeforeEnteringACellWritesTheSameBytes) {
@@ -397,9 +405,11 @@ TEST_F(BookTest, AFailedOrCancelledImportChangesNothing) {
 }
 
 // An export onto something that is not a regular file is refused as an
-// import is, before anything is written: it stays what it was and the dialog
-// stays open. A link to a file is followed: the file it names takes the book
-// and the link stays. (A folder: the next test.)
+// import is, at once: before any overwrite question (the chooser's or the
+// dialog's) and before anything is written; it stays what it was and the
+// dialog stays open. A link to a file is followed after the question: the
+// file it names takes the book and the link stays. (A folder: the next
+// test.)
 TEST_F(BookTest, ExportWritesOnlyRegularFilesAndFollowsLinks) {
     const rp::test::HangGuard guard;
     const std::string out = tmp / "out";
@@ -430,17 +440,21 @@ TEST_F(BookTest, ExportWritesOnlyRegularFilesAndFollowsLinks) {
             SetLanguageIndex(d, language);
             d.WorkData.BookData[0].CallID.Set(std::to_string(language));
             notes.shown.clear();
+            chooser.asked = 0;
             FrmCommuBook f(d, &chooser);
             f.Form_Load();
             chooser.save = path;
             f.Click(commubook::Export);
+            EXPECT_EQ(chooser.asked, 0);
             EXPECT_EQ(kindOf(path), kind);
             std::vector<std::string> now;
             for (const auto& e : std::filesystem::directory_iterator(out)) now.push_back(e.path().filename());
             std::sort(now.begin(), now.end());
             EXPECT_EQ(now, names);  // nothing left beside them
             if (exported) {
-                EXPECT_TRUE(notes.shown.empty());
+                EXPECT_EQ(notes.Texts(), std::vector<std::string>{"\"" + name + ".cb\"" +
+                                                                  (language == 1 ? "file will be Overwrite,Continue?"
+                                                                                 : "文件将被覆盖，是否继续？")});
                 EXPECT_EQ(ReadFile(out + "/named.cb"), FileOf(d.BookDataEdit));
                 continue;
             }
@@ -460,6 +474,7 @@ TEST_F(BookTest, AFailedExportKeepsTheDialogAndItsBuffer) {
     Enter(f, 2, 1);
     SetText(f, "31");
     f.Click(commubook::Export);
+    EXPECT_EQ(chooser.asked, 0);
     EXPECT_EQ(notes.Texts(), std::vector<std::string>{"file error.\nfolder.cb: Is a directory"});
     EXPECT_FALSE(f.unloadRequested);
     EXPECT_EQ(d.BookFilePath, tmp / "folder.cb");

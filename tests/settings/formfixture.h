@@ -30,9 +30,15 @@ public:
     std::optional<std::string> ChooseSave(const FileChooserRequest& r) override {
         presets.push_back(r.startPath);
         confirmsOverwrite = r.confirmOverwrite;
+        // A chooser that confirms asks before anything that stands at the name.
+        std::error_code ec;
+        if (r.confirmOverwrite && save &&
+            std::filesystem::symlink_status(*save, ec).type() != std::filesystem::file_type::not_found)
+            ++asked;
         return save;
     }
     bool confirmsOverwrite = false;
+    int asked = 0;  // the chooser's own overwrite questions
 };
 
 class SettingsFormTest : public FormTestBase {
