@@ -13,6 +13,7 @@
 #include "channels/cheditkeys.h"
 #include "channels/frmchbatch.h"
 #include "channels/frmchbatchcontrols.h"
+#include "channels/frmchedit.h"
 #include "channels/frmcheditcontrols.h"
 #include "fivetone/frmcallbuilder.h"
 #include "fivetone/frmcallbuildercontrols.h"
@@ -42,8 +43,8 @@ namespace {
 using KeyFunction = std::function<int(int)>;
 
 // A typed key through a form's KeyPress on `box`: the code that reaches the
-// box, or the character the form put into the box itself (the power-on
-// boxes take a character that way and move on).
+// box, or the character the form put into the box itself (the rows of
+// one-character boxes take a character that way and move on).
 KeyFunction Box(Form& form, std::string box) {
     return [&form, box](int key) {
         form.C(box).text.clear();
@@ -92,13 +93,14 @@ TEST_F(EveryKeyFilter, TreatsEachKeyAsItsTableSays) {
     FrmMSK msk(d);
     FrmMain& main = w->form();
     auto chEdit = [](std::string box) { return [box](int key) { return ChEditFilterKey(box, key).key; }; };
+    FrmCHEdit channel(d, *w);
 
     const BoxKeys boxes[] = {
         {"main: RX editor", Box(main, mainform::RxBox), frequency},
         {"main: name editor", Box(main, mainform::NameBox), radioText},
         {"channel: RX", chEdit(chedit::RxFreq), frequency},
         {"channel: TX", chEdit(chedit::TxFreq), ascii},
-        {"channel: name character", chEdit(chedit::EntryBoxes[chedit::kNameBoxFirst]), radioText},
+        {"channel: name character", Box(channel, chedit::EntryBoxes[chedit::kNameBoxFirst]), radioText},
         {"channel: PTT-ID code", chEdit(chedit::PttIdCode), digits},
         {"channel: own CTCSS", chEdit(chedit::OwnCtcss), frequency},
         {"batch: range", Box(batch, chbatch::RangeBoxes[0]), digits},
