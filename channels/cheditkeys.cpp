@@ -34,7 +34,6 @@ ChEditKey ChEditFilterKey(std::string_view control, int key) {
     }
     r.key = key;
     FilterTextKey(r.key, ChEditAllowedChars(control));
-    r.tabAfter = r.key >= 32 && r.key <= 126 && IsChEditNameBox(control);
     return r;
 }
 

@@ -22,16 +22,16 @@ bool IsChEditNameBox(std::string_view control);
 
 // What the key filter of a text box does with a typed character.
 struct ChEditKey {
-    int key = 0;            // the key that reaches the box; 0 = swallowed
-    bool tabNow = false;    // Enter: the focus moves on instead
-    bool tabAfter = false;  // a name character: the focus moves on once it is in the box
+    int key = 0;          // the key that reaches the box; 0 = swallowed
+    bool tabNow = false;  // Enter: the focus moves on instead
 };
 
 // The filter of the text boxes: Enter swallowed and the focus moved on;
 // otherwise the common key table (forms/textkeys.h) over the box's
 // characters: Ctrl+C, Ctrl+V, Ctrl+X and anything outside ASCII swallowed,
 // a printable character only when the box takes it, other control codes
-// (Backspace among them) pass.
+// (Backspace among them) pass. (A name box takes its character as a row of
+// one-character boxes does: forms/characterboxes.h.)
 ChEditKey ChEditFilterKey(std::string_view control, int key);
 
 // The controls in tab order (the visible ones the user can reach; the focus

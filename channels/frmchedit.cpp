@@ -13,6 +13,7 @@
 #include "core/listutils.h"
 #include "core/numtext.h"
 #include "core/repair.h"
+#include "forms/characterboxes.h"
 #include "forms/formlanguage.h"
 #include "forms/taborder.h"
 #include "forms/textkeys.h"
@@ -277,8 +278,10 @@ void FrmCHEdit::AddControls() {
     for (int b = 1; b <= kBankCount; ++b) bank.items.push_back("Bank " + std::to_string(b));
     bank.selected.assign(kBankCount, false);
     // Every text box selects its whole text when the user brings the focus
-    // to it (never when the dialog moves the focus on after a key).
+    // to it; the name boxes, a row of one-character boxes, whenever they
+    // take it, the dialog's move on after a typed character too.
     for (const std::string& box : kTextBoxes) s[box].selectOnEntry = SelectOnEntry::OnArrival;
+    for (int i = chedit::kNameBoxFirst; i <= chedit::kNameBoxLast; ++i) DeclareCharacterBox(s[chedit::EntryBoxes[i]]);
 }
 
 void FrmCHEdit::Form_Load() {
@@ -714,11 +717,16 @@ void FilterBoxKey(FrmCHEdit& f, const std::string& box, int& keyAscii) {
     const ChEditKey k = ChEditFilterKey(box, keyAscii);
     keyAscii = k.key;
     if (k.tabNow) f.FocusNext(box);
-    if (k.tabAfter) f.State().focusAfterKey = box;
 }
 }  // namespace
 
-void FrmCHEdit::Text1_KeyPress(int index, int& keyAscii) { FilterBoxKey(*this, chedit::EntryBoxes[index], keyAscii); }
+// A name character replaces the box's character and the focus moves on to
+// the next name box (forms/characterboxes.h).
+void FrmCHEdit::Text1_KeyPress(int index, int& keyAscii) {
+    const std::string box = chedit::EntryBoxes[index];
+    if (!IsChEditNameBox(box)) return FilterBoxKey(*this, box, keyAscii);
+    if (TypeIntoCharacterBox(C(box), keyAscii, ChEditAllowedChars(box))) FocusNext(box);
+}
 void FrmCHEdit::Text2_KeyPress(int& keyAscii) { FilterBoxKey(*this, chedit::PttIdCode, keyAscii); }
 void FrmCHEdit::Text3_KeyPress(int& keyAscii) { FilterBoxKey(*this, chedit::OwnCtcss, keyAscii); }
 

@@ -126,9 +126,6 @@ public:
     // Moves the focus to the control after `from` in tab order that is
     // visible and enabled, as Tab does.
     void FocusNext(const std::string& from);
-    // A name box that took a character asks for this move once the
-    // character is in the box (State().focusAfterKey): FocusNext.
-    void FocusOnFrom(const std::string& from) override { FocusNext(from); }
 
     // The last outcome of OK (for the shell and tests).
     const ChEditOutcome& LastOutcome() const { return last_; }

@@ -384,6 +384,10 @@ void Frm5Tone::MSHFlexGrid1_EnterCell() {
     if (c > 2 && grid_.Text(r, 2).empty() && grid_.Text(r, 1) != "PTTID") return;
     CurTone5Row = r;
     CurTone5Col = c;
+    if (r <= kCodeRows) {
+        openedToneTime_ = Edit().Codes[static_cast<std::size_t>(r - 1)].ToneTime;
+        openedToneTimeText_ = grid_.Text(r, 4);
+    }
     HideEditors();
     const std::string& cell = grid_.Text(r, c);
     switch (c) {
@@ -410,6 +414,16 @@ void Frm5Tone::MSHFlexGrid1_EnterCell() {
     default:
         break;
     }
+}
+
+void Frm5Tone::CancelCodeCell() {
+    if (CurTone5Row >= 1 && CurTone5Row <= kCodeRows) {
+        Edit().Codes[static_cast<std::size_t>(CurTone5Row - 1)].ToneTime = openedToneTime_;
+        grid_.SetText(CurTone5Row, 4, openedToneTimeText_);
+    }
+    HideEditors();
+    CurTone5Row = CurTone5Col = 0;
+    State().focus = CodeGrid;
 }
 
 void Frm5Tone::MSHFlexGrid1_Click() {
@@ -702,6 +716,12 @@ void Frm5Tone::EnterCell(const std::string& control) {
 TextGrid* Frm5Tone::Grid(const std::string& control) { return control == CodeGrid ? &grid_ : nullptr; }
 
 void Frm5Tone::KeyPress(const std::string& control, int& keyAscii) {
+    const bool editor = std::find(std::begin(kEditors), std::end(kEditors), control) != std::end(kEditors);
+    if (editor && keyAscii == kKeyEscape) {
+        keyAscii = 0;
+        CancelCodeCell();
+        return;
+    }
     if (control == OwnId) Text2_KeyPress(keyAscii);
     else if (control == CodeEditor) Text3_KeyPress(keyAscii);
     else if (control == StandardEditor) Combo2_KeyPress(keyAscii);

@@ -91,6 +91,10 @@ public:
     void Text5_KeyPress(int& key);
     void Text6_KeyPress(int& key);
     void Text7_KeyPress(int& key);
+    // Escape in an open editor of the grid: it closes without storing, so
+    // its cell keeps its value (a standard picked there gives back the
+    // row's tone time), and the focus goes back to the grid.
+    void CancelCodeCell();
 
     // ---- events from the shell ----
     void Click(const std::string& control) override;
@@ -137,6 +141,10 @@ private:
     std::vector<std::string> responses_;  // the three option texts
     bool sideToneUnshown_ = false;        // the stored side tone is neither 0 nor 1
     std::vector<std::string> tabOrder_;
+    // The open cell's tone time as the editor found it, in the row and in
+    // the grid: a standard's pick rewrites it at once.
+    Byte openedToneTime_ = 0;
+    std::string openedToneTimeText_;
     // The own-ID box's text as the data last filled it: leaving the box with
     // this text changes nothing, so an empty ID does not hold the focus.
     std::string ownIdShown_;

@@ -118,10 +118,6 @@ public:
     // would: the control it comes to counts as arrived at (a box declared
     // OnArrival selects its text). The binder clears it.
     bool focusArrives = false;
-    // Set by a key handler: the focus moves on from this control once the
-    // typed key is in it. The binder runs the form's FocusOnFrom(control)
-    // after the key event (a move of the form's own), and clears it.
-    std::string focusAfterKey;
 
 private:
     std::map<std::string, ControlState> controls_;
@@ -172,9 +168,6 @@ public:
         (void)next;
         return true;
     }
-    // Moves the focus on from `from` as Tab would (sets State().focus); the
-    // binder runs it for a focusAfterKey request. The default moves nothing.
-    virtual void FocusOnFrom(const std::string& from) { (void)from; }
     // A timer control fired.
     virtual void Timer(const std::string& control) { (void)control; }
     // A toolbar button (its key) or tab was clicked; the tab strip's index is

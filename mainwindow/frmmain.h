@@ -219,6 +219,7 @@ private:
     void ToneValueClick(bool decode, int sub);
     void ShowToneCombo(bool decode, int mode);
     void EditorEnter(const std::string& control);
+    void EditorEscape(const std::string& control);
     const FreDataRec* EditedRecord() const;
     void OpenStationEditor(int index);
     void ReShowStationRow(int grid, int row);

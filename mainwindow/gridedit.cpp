@@ -43,6 +43,13 @@ bool IsOneOf(const std::string& name, std::initializer_list<const char*> names) 
     return std::any_of(names.begin(), names.end(), [&](const char* n) { return name == n; });
 }
 
+// The floating editors of every grid: the channel grid's, the broadcast
+// and the air-band grid's.
+bool IsCellEditor(const std::string& name) {
+    auto in = [&](const auto& names) { return std::find(std::begin(names), std::end(names), name) != std::end(names); };
+    return in(kTextEditors) || in(kListEditors) || name == RadioBox || name == AirBandBox;
+}
+
 bool IsToneCombo(const std::string& name) {
     return IsOneOf(name, {DecodeTypeList, EncodeTypeList, DecodeCtcssList, EncodeCtcssList, DecodeDcsList,
                           EncodeDcsList});
@@ -115,6 +122,9 @@ void FrmMain::ItemCheck(const std::string& control, int item) {
 void FrmMain::KeyPress(const std::string& control, int& keyAscii) {
     if (const int i = GridIndex(control); i >= 0) {
         MSFlexGrid1_KeyPress(i, keyAscii);
+    } else if (keyAscii == kKeyEscape && IsCellEditor(control)) {
+        keyAscii = 0;
+        EditorEscape(control);
     } else if (control == RadioBox || control == AirBandBox) {
         const int grid = control == RadioBox ? kRadioGrid : kAirBandGrid;
         if (keyAscii == kKeyReturn) {
@@ -140,6 +150,23 @@ void FrmMain::KeyPress(const std::string& control, int& keyAscii) {
         keyAscii = 0;
         EditorEnter(control);
     }
+}
+
+// Escape in an open editor of any grid: the editor closes without a commit,
+// so its cell keeps its value (a list's picks were written as they were
+// made), and the focus goes back to its grid. A broadcast or air-band cell
+// entered again opens afresh.
+void FrmMain::EditorEscape(const std::string& control) {
+    C(control).visible = false;
+    int grid = kChannelGrid;
+    if (control == RadioBox) {
+        grid = kRadioGrid;
+        RadioEditRow = RadioEditCol = 0;
+    } else if (control == AirBandBox) {
+        grid = kAirBandGrid;
+        AMEditRow = AMEditCol = 0;
+    }
+    State().focus = Grids[grid];
 }
 
 // Enter in an open editor of the channel grid.

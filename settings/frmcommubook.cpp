@@ -140,6 +140,12 @@ void FrmCommuBook::Text1_KeyPress(int& keyAscii) {
         State().focus = commubook::Grid;
         return;
     }
+    if (keyAscii == kKeyEscape) {  // closes without storing: the cell keeps its value
+        keyAscii = 0;
+        HideEditor();
+        CurBookEditRow = CurBookEditCol = 0;
+        return;
+    }
     keyAscii = FilterKey(keyAscii, BookCellKeys(CurBookEditCol));
 }
 

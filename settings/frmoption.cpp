@@ -17,6 +17,7 @@
 #include "core/listutils.h"
 #include "core/numtext.h"
 #include "core/repair.h"
+#include "forms/characterboxes.h"
 #include "forms/formlanguage.h"
 #include "forms/textkeys.h"
 #include "settings/frmoptioncontrols.h"
@@ -241,8 +242,9 @@ FrmOption::FrmOption(AppData& d) : Form(kName), d_(d) {
     for (auto [control, caption] : kDesignCaptions) C(control).text = caption;
     for (int i = 0; i < kBankLinks; ++i) C(option::BankLinks[i]).text = "Bank Link " + std::to_string((i + 1) % 10);
     // The text boxes select their whole text when the user brings the focus
-    // (or the dialog moves it on as Tab does).
-    for (int j = 0; j < kPowerOnTextMax; ++j) C(option::PowerOnBoxes[j]).selectOnEntry = SelectOnEntry::OnArrival;
+    // (or the dialog moves it on as Tab does); the power-on boxes, a row of
+    // one-character boxes, whenever they take it.
+    for (int j = 0; j < kPowerOnTextMax; ++j) DeclareCharacterBox(C(option::PowerOnBoxes[j]));
     for (const char* box : {option::Password, option::SwFrequency, option::LwFrequency})
         C(box).selectOnEntry = SelectOnEntry::OnArrival;
 
@@ -577,23 +579,12 @@ void FrmOption::Check1_KeyPress(const std::string& box, int& keyAscii) {
     MoveFocusOn(box);
 }
 
-// One printable ASCII character a box, other than "\" and "~" (the radio's
-// character set). An accepted character becomes the box's text (the box
-// selects all on focus, so typing replaces its character) and then the focus
-// moves on, so the character is in the box before the next one gets the
-// focus. Other keys as the kit's filter has them.
+// One character of the radio's set a box (printable ASCII but "\" and
+// "~"): a typed one replaces the box's character and the focus moves on to
+// the next box, as Enter moves it (forms/characterboxes.h).
 void FrmOption::Text1_KeyPress(int index, int& keyAscii) {
     const std::string name = option::PowerOnBoxes[index];
-    if (keyAscii == kKeyReturn) {
-        keyAscii = 0;
-        MoveFocusOn(name);
-        return;
-    }
-    keyAscii = FilterKey(keyAscii, kRadioTextKeys);
-    if (!IsPowerOnCharacter(keyAscii)) return;
-    C(name).text = std::string(1, static_cast<char>(keyAscii));
-    keyAscii = 0;
-    MoveFocusOn(name);
+    if (TypeIntoCharacterBox(C(name), keyAscii, kRadioTextChars)) MoveFocusOn(name);
 }
 
 void FrmOption::Text1_Change(int index) {

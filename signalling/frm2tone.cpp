@@ -312,6 +312,12 @@ void Frm2Tone::MSHFlexGrid1_Scroll() {
     C(twotone::ToneEditor).visible = C(twotone::NameEditor).visible = false;
 }
 
+void Frm2Tone::CancelEncodeCell() {
+    C(twotone::ToneEditor).visible = C(twotone::NameEditor).visible = false;
+    CurTone2Row = CurTone2Col = 0;  // no cell open: nothing left to store
+    State().focus = twotone::EncodeGrid;
+}
+
 void Frm2Tone::Text1_KeyPress(int& keyAscii) {
     if (keyAscii != kKeyReturn) {
         keyAscii = ToneKey(keyAscii);
@@ -385,6 +391,12 @@ void Frm2Tone::Click(const std::string& control) {
 }
 
 void Frm2Tone::KeyPress(const std::string& control, int& keyAscii) {
+    const bool editor = control == twotone::ToneEditor || control == twotone::NameEditor;
+    if (editor && keyAscii == kKeyEscape) {
+        keyAscii = 0;
+        CancelEncodeCell();
+        return;
+    }
     if (control == twotone::ToneEditor) Text1_KeyPress(keyAscii);
     else if (control == twotone::NameEditor) Text3_KeyPress(keyAscii);
     else if (const int i = twotone::ToneBoxes.IndexOf(control); i >= 0) Text2_KeyPress(i, keyAscii);

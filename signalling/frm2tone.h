@@ -43,6 +43,9 @@ public:
     void MSHFlexGrid1_Scroll();
     void Text1_KeyPress(int& keyAscii);
     void Text3_KeyPress(int& keyAscii);
+    // Escape in an open editor of the grid: it closes without storing, so
+    // its cell keeps its value, and the focus goes back to the grid.
+    void CancelEncodeCell();
     void Check2_Click(int index);
     void CallFormat_Click();
     void Text2_KeyPress(int index, int& keyAscii);

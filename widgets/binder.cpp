@@ -155,7 +155,6 @@ void FormBinder::Sync() {
     --syncing_;
     FollowFocus();
     emit synced();
-    FollowFocusAfterKey();
     // New captions or a new font: every control as wide as its text again,
     // after the shell showed what the binder does not know.
     if (textsChanged_ && root_) {
@@ -215,15 +214,6 @@ void FormBinder::FollowArrival() {
     if (!st.Has(name) || st[name].selectOnEntry != SelectOnEntry::OnArrival) return;
     QPointer<QLineEdit> edit = As<QLineEdit>(name);
     if (edit) SelectWholeText(edit, focusByMouse_ || !edit->hasFocus());
-}
-
-// The focus moves on from a box once the typed key is in it: queued, so the
-// key event that asked for it is delivered first.
-void FormBinder::FollowFocusAfterKey() {
-    std::string& request = form_.State().focusAfterKey;
-    if (request.empty()) return;
-    const std::string from = std::exchange(request, {});
-    QTimer::singleShot(0, this, [this, from] { Run([this, from] { form_.FocusOnFrom(from); }); });
 }
 
 void FormBinder::FollowFocus() {

@@ -87,9 +87,6 @@
 // A focus move that the form asks for (State().focus set by a handler) gives
 // no LostFocus and no GotFocus: the form is moving the focus itself (with
 // State().focusArrives the box it comes to selects as on arrival).
-// State().focusAfterKey set by a key handler: once the key event has been
-// delivered (the character is in the box), the form's FocusOnFrom(control)
-// runs as an event of its own, queued.
 // Copy, cut and paste keys reach KeyPress as Ctrl+C, X, V do (3, 24, 22)
 // only in the controls a window names (ClipboardKeysAsCodes).
 //
@@ -219,7 +216,6 @@ private:
     void ApplyWindow();
     void FollowFocus();
     void FollowArrival();
-    void FollowFocusAfterKey();
     void AfterRun();
     bool FilterWindow(QEvent* event);
     bool FilterDroppedMouse(QObject* watched, QEvent* event);

@@ -2,7 +2,8 @@
 // boxes treat alike (the clipboard keys, non-ASCII codes, the control codes
 // and DEL, 127) and, for each box, the printable keys it keeps, those it
 // raises to capitals and those it swallows. Enter is each window's own and
-// is left to its tests.
+// is left to its tests, as Escape in a grid's cell editor (it closes the
+// editor) is.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,6 +14,7 @@
 #include "channels/cheditkeys.h"
 #include "channels/frmchbatch.h"
 #include "channels/frmchbatchcontrols.h"
+#include "channels/frmchedit.h"
 #include "channels/frmcheditcontrols.h"
 #include "fivetone/frmcallbuilder.h"
 #include "fivetone/frmcallbuildercontrols.h"
@@ -42,8 +44,8 @@ namespace {
 using KeyFunction = std::function<int(int)>;
 
 // A typed key through a form's KeyPress on `box`: the code that reaches the
-// box, or the character the form put into the box itself (the power-on
-// boxes take a character that way and move on).
+// box, or the character the form put into the box itself (the rows of
+// one-character boxes take a character that way and move on).
 KeyFunction Box(Form& form, std::string box) {
     return [&form, box](int key) {
         form.C(box).text.clear();
@@ -60,6 +62,7 @@ struct BoxKeys {
     std::string_view keeps;        // printable keys kept as typed
     std::string_view raises = {};  // lower-case letters that arrive as capitals
     bool clipboardPasses = false;  // Ctrl+C, Ctrl+V and Ctrl+X reach the box
+    bool cellEditor = false;       // a grid's floating editor
 };
 
 class EveryKeyFilter : public test::MainWindowWithDialogs {};
@@ -92,13 +95,14 @@ TEST_F(EveryKeyFilter, TreatsEachKeyAsItsTableSays) {
     FrmMSK msk(d);
     FrmMain& main = w->form();
     auto chEdit = [](std::string box) { return [box](int key) { return ChEditFilterKey(box, key).key; }; };
+    FrmCHEdit channel(d, *w);
 
     const BoxKeys boxes[] = {
-        {"main: RX editor", Box(main, mainform::RxBox), frequency},
-        {"main: name editor", Box(main, mainform::NameBox), radioText},
+        {"main: RX editor", Box(main, mainform::RxBox), frequency, {}, false, true},
+        {"main: name editor", Box(main, mainform::NameBox), radioText, {}, false, true},
         {"channel: RX", chEdit(chedit::RxFreq), frequency},
         {"channel: TX", chEdit(chedit::TxFreq), ascii},
-        {"channel: name character", chEdit(chedit::EntryBoxes[chedit::kNameBoxFirst]), radioText},
+        {"channel: name character", Box(channel, chedit::EntryBoxes[chedit::kNameBoxFirst]), radioText},
         {"channel: PTT-ID code", chEdit(chedit::PttIdCode), digits},
         {"channel: own CTCSS", chEdit(chedit::OwnCtcss), frequency},
         {"batch: range", Box(batch, chbatch::RangeBoxes[0]), digits},
@@ -106,14 +110,14 @@ TEST_F(EveryKeyFilter, TreatsEachKeyAsItsTableSays) {
         {"batch: name", Box(batch, chbatch::ValueBoxes[7]), "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"},
         {"batch: number", Box(batch, chbatch::ValueBoxes[5]), digits},
         {"batch: own CTCSS", Box(batch, chbatch::OwnCtcss), frequency},
-        {"book: call ID", Box(callIdBook, commubook::Editor), digits},
-        {"book: name", Box(nameBook, commubook::Editor), "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 ", lower},
+        {"book: call ID", Box(callIdBook, commubook::Editor), digits, {}, false, true},
+        {"book: name", Box(nameBook, commubook::Editor), "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 ", lower, false, true},
         {"option: power-on character", Box(option, option::PowerOnBoxes[0]), radioText},
         {"option: password", Box(option, option::Password), digits},
         {"test data: byte", Box(testData, testdata::Boxes[2]), hex, "abcdef"},
         {"five-tone: own ID", Box(five, fivetone::OwnId), digits},
-        {"five-tone: code", Box(five, fivetone::CodeEditor), hex, "abcdef"},
-        {"five-tone: name", Box(five, fivetone::NameEditor), radioText},
+        {"five-tone: code", Box(five, fivetone::CodeEditor), hex, "abcdef", false, true},
+        {"five-tone: name", Box(five, fivetone::NameEditor), radioText, {}, false, true},
         {"five-tone: PTT-ID code", Box(five, fivetone::PttCodes[1]), hex, "abcdef"},
         {"five-tone: information code", Box(five, fivetone::InfoCodeBox), hex, "abcdef"},
         {"five-tone: information name", Box(five, fivetone::InfoName), ascii, {}, true},
@@ -123,8 +127,8 @@ TEST_F(EveryKeyFilter, TreatsEachKeyAsItsTableSays) {
         {"DTMF: code", Box(dtmf, dtmf::CodeBoxes[0]), "0123456789*#ABCD", "abcd"},
         {"DTMF: own ID", Box(dtmf, dtmf::OwnId), digits},
         {"DTMF builder: called ID", Box(dtmfBuilder, dtmfcallbuilder::Target), digits},
-        {"two-tone: encode tone", Box(two, twotone::ToneEditor), frequency},
-        {"two-tone: encode name", Box(two, twotone::NameEditor), radioText},
+        {"two-tone: encode tone", Box(two, twotone::ToneEditor), frequency, {}, false, true},
+        {"two-tone: encode name", Box(two, twotone::NameEditor), radioText, {}, false, true},
         {"two-tone: own tone", Box(two, twotone::ToneBoxes[0]), frequency},
         {"two-tone: decode tone", Box(two, twotone::DecodeTone2Boxes[15]), frequency},
         {"MSK: ID", Box(msk, msk::OwnId), "0123456789A", "a"},
@@ -147,6 +151,7 @@ TEST_F(EveryKeyFilter, TreatsEachKeyAsItsTableSays) {
     for (const BoxKeys& b : boxes) {
         for (const SharedKey& k : shared) {
             const bool clipboard = k.key == kKeyCtrlC || k.key == kKeyCtrlV || k.key == kKeyCtrlX;
+            if (k.key == kKeyEscape && b.cellEditor) continue;
             const bool passes = k.passes || (clipboard && b.clipboardPasses);
             EXPECT_EQ(b.filter(k.key), passes ? k.key : 0) << b.name << ": " << k.name;
         }

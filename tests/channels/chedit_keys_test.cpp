@@ -29,31 +29,27 @@ TEST(ChEditKeyFilter, ATableOfKeysPerBox) {
         std::string box;
         int key;
         int passed;
-        bool tabNow, tabAfter;
+        bool tabNow;
     };
     using namespace chedit;
     const Case cases[] = {
-        {RxFreq, '7', '7', false, false},          {RxFreq, '.', '.', false, false},
-        {RxFreq, 'a', 0, false, false},            {RxFreq, ' ', 0, false, false},
-        {RxFreq, 8, 8, false, false},              {RxFreq, kKeyCtrlV, 0, false, false},
-        {RxFreq, kKeyCtrlC, 0, false, false},      {RxFreq, kKeyCtrlX, 0, false, false},
-        {RxFreq, 13, 0, true, false},              {RxFreq, 233, 0, false, false},
-        {RxFreq, 0x4E2D, 0, false, false},         {OffsetFreq, '-', 0, false, false},
-        {TxFreq, 'x', 'x', false, false},          {TxFreq, '~', '~', false, false},
-        {TxFreq, kKeyCtrlV, 0, false, false},
-        {EntryBoxes[2], 'A', 'A', false, true},    {EntryBoxes[7], ' ', ' ', false, true},
-        {EntryBoxes[4], '\\', 0, false, false},    {EntryBoxes[4], '~', 0, false, false},
-        {EntryBoxes[4], 8, 8, false, false},       {EntryBoxes[5], 13, 0, true, false},
-        {PttIdCode, '5', '5', false, false},       {PttIdCode, '.', 0, false, false},
-        {PttIdCode, 'a', 0, false, false},         {PttIdCode, 13, 0, true, false},
-        {OwnCtcss, '.', '.', false, false},        {OwnCtcss, 'e', 0, false, false},
+        {RxFreq, '7', '7', false},          {RxFreq, '.', '.', false},
+        {RxFreq, 'a', 0, false},            {RxFreq, ' ', 0, false},
+        {RxFreq, 8, 8, false},              {RxFreq, kKeyCtrlV, 0, false},
+        {RxFreq, kKeyCtrlC, 0, false},      {RxFreq, kKeyCtrlX, 0, false},
+        {RxFreq, 13, 0, true},              {RxFreq, 233, 0, false},
+        {RxFreq, 0x4E2D, 0, false},         {OffsetFreq, '-', 0, false},
+        {TxFreq, 'x', 'x', false},          {TxFreq, '~', '~', false},
+        {TxFreq, kKeyCtrlV, 0, false},      {PttIdCode, '5', '5', false},
+        {PttIdCode, '.', 0, false},         {PttIdCode, 'a', 0, false},
+        {PttIdCode, 13, 0, true},           {OwnCtcss, '.', '.', false},
+        {OwnCtcss, 'e', 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box + " key " + std::to_string(c.key));
         const ChEditKey k = ChEditFilterKey(c.box, c.key);
         EXPECT_EQ(k.key, c.passed);
         EXPECT_EQ(k.tabNow, c.tabNow);
-        EXPECT_EQ(k.tabAfter, c.tabAfter);
     }
 }
 
@@ -77,6 +73,7 @@ TEST_F(ChEditKeys, TypingIntoTheRxBoxKeepsDigitsAndPoint) {
 }
 
 TEST_F(ChEditKeys, SixLettersFillTheSixNameBoxes) {
+    Rec(1).Name.Set("PMR1");
     Open(ListMemory, 1);
     Type(chedit::EntryBoxes[2], "ABCDEF");
     for (int i = 0; i < 6; ++i) EXPECT_EQ(C(chedit::EntryBoxes[i + 2]).text, std::string(1, 'A' + i));
@@ -92,12 +89,15 @@ TEST_F(ChEditKeys, SixLettersFillTheSixNameBoxes) {
 
 TEST_F(ChEditKeys, TextBoxesSelectAllOnFocus) {
     Open(ListMemory, 1);
-    // Every text box selects its text when the user brings the focus, none
-    // on every focus-in (the dialog's own moves do not select).
+    // Every text box selects its text when the user brings the focus; the
+    // name boxes on every focus-in, the dialog's move on after a character
+    // too.
     for (const std::string& name : f->State().Names()) {
         const ControlState& c = C(name);
-        EXPECT_EQ(c.selectOnEntry, c.kind == ControlKind::TextBox ? SelectOnEntry::OnArrival : SelectOnEntry::Never)
-            << name;
+        const SelectOnEntry want = IsChEditNameBox(name)                 ? SelectOnEntry::OnFocus
+                                   : c.kind == ControlKind::TextBox ? SelectOnEntry::OnArrival
+                                                                    : SelectOnEntry::Never;
+        EXPECT_EQ(c.selectOnEntry, want) << name;
     }
 }
 

@@ -81,19 +81,21 @@ public:
         f->Click(chedit::Banks);
     }
     // The user brings the focus to a control (GotFocus); a box declared to
-    // select its text on arrival does so, as the binder does.
+    // select its text as the focus comes does so, as the binder does.
     void Focus(const std::string& control) {
         FormActions::Focus(control);
-        selected = C(control).selectOnEntry == SelectOnEntry::OnArrival ? control : "";
+        selected = C(control).selectOnEntry != SelectOnEntry::Never ? control : "";
     }
     // One typed character: the key filter, the character into the box
-    // (replacing a selection made on arrival), then the move the form asked
-    // for after the key, which the binder makes as the form's own: no
-    // GotFocus, no selection.
+    // (replacing a selection made on arrival). A move of the form's own
+    // selects in a box declared to select on every focus, as the binder
+    // does.
     void TypeKey(int key) {
         const std::string box = f->State().focus;
         int k = key;
         f->KeyPress(box, k);
+        if (const std::string now = f->State().focus; now != box && !now.empty())
+            selected = C(now).selectOnEntry == SelectOnEntry::OnFocus ? now : "";
         if (k == 0) return;
         ControlState& c = C(box);
         std::string text = selected == box ? "" : c.text;
@@ -104,11 +106,6 @@ public:
             text += static_cast<char>(k);
         }
         SetText(box, text);
-        if (!f->State().focusAfterKey.empty()) {
-            const std::string from = f->State().focusAfterKey;
-            f->State().focusAfterKey.clear();
-            f->FocusOnFrom(from);
-        }
     }
     // The box whose whole text is selected ("" none).
     std::string selected;

@@ -2,7 +2,8 @@
 // window's form declares it (ControlState::selectOnEntry), box by box: the
 // boxes that did before the declaration (a SelectAllLineEdit in the shell:
 // OnFocus; a GotFocus request: OnArrival; a floating editor added with
-// SelectOnOpen: OnCellOpen) and no other control.
+// SelectOnOpen: OnCellOpen; the rows of one-character boxes: OnFocus) and
+// no other control.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -79,12 +80,12 @@ TEST_F(SelectOnEntryTable, TheMainWindowsGridEditorsSelectWhenOpenedOnACell) {
                        {AirBandBox, kCellOpen}});
 }
 
-TEST_F(SelectOnEntryTable, TheChannelDialogsBoxesSelectOnArrival) {
+TEST_F(SelectOnEntryTable, TheChannelDialogsBoxesSelectOnArrivalAndItsNameBoxesOnEveryFocus) {
     using namespace chedit;
     FrmCHEdit f(p.d, main);
     Declared boxes = {{RxFreq, kArrival}, {OffsetFreq, kArrival}, {TxFreq, kArrival}, {PttIdCode, kArrival},
                       {OwnCtcss, kArrival}};
-    AddArray(boxes, EntryBoxes, kNameBoxFirst, kNameBoxLast, kArrival);
+    AddArray(boxes, EntryBoxes, kNameBoxFirst, kNameBoxLast, kFocus);
     ExpectDeclared(f, boxes);
 }
 
@@ -95,11 +96,11 @@ TEST_F(SelectOnEntryTable, TheBatchEditorsValueBoxesSelectOnEveryFocus) {
     ExpectDeclared(f, boxes);
 }
 
-TEST_F(SelectOnEntryTable, TheOptionDialogsBoxesSelectOnArrival) {
+TEST_F(SelectOnEntryTable, TheOptionDialogsBoxesSelectOnArrivalAndItsPowerOnBoxesOnEveryFocus) {
     using namespace option;
     FrmOption f(p.d);
     Declared boxes = {{Password, kArrival}, {SwFrequency, kArrival}, {LwFrequency, kArrival}};
-    AddArray(boxes, PowerOnBoxes, 0, 11, kArrival);
+    AddArray(boxes, PowerOnBoxes, 0, 11, kFocus);
     ExpectDeclared(f, boxes);
 }
 

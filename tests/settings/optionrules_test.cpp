@@ -303,12 +303,16 @@ TEST_F(OptionDialogTest, PowerOnBoxesKeepOnlyTheRadiosCharactersWhateverTheRoad)
 TEST_F(OptionDialogTest, PowerOnBoxesSelectAllOnFocus) {
     auto f = Load();
     // The text boxes select their text when the user brings the focus (an
-    // empty one has nothing to select); no other control does.
+    // empty one has nothing to select), the power-on boxes whenever they
+    // take it; no other control does.
     for (const std::string& name : f->State().Names()) {
         const ControlState& c = f->C(name);
-        const bool box = option::PowerOnBoxes.IndexOf(name) >= 0 || name == option::Password ||
-                         name == option::SwFrequency || name == option::LwFrequency;
-        EXPECT_EQ(c.selectOnEntry, box ? SelectOnEntry::OnArrival : SelectOnEntry::Never) << name;
+        const bool powerOn = option::PowerOnBoxes.IndexOf(name) >= 0;
+        const bool box = name == option::Password || name == option::SwFrequency || name == option::LwFrequency;
+        EXPECT_EQ(c.selectOnEntry, powerOn ? SelectOnEntry::OnFocus
+                                   : box   ? SelectOnEntry::OnArrival
+                                           : SelectOnEntry::Never)
+            << name;
     }
     // A move made by the boxes themselves arrives like a Tab.
     int key = 'A';

@@ -53,10 +53,6 @@ public:
         if (c == "Text1" && onKey) onKey(k);
     }
     void GotFocus(const std::string& c) override { log.push_back("GotFocus " + c); }
-    void FocusOnFrom(const std::string& c) override {
-        log.push_back("FocusOnFrom " + c + " " + C(c).text);
-        State().focus = c == "Text1" ? "Text2" : "Text1";
-    }
     bool LostFocus(const std::string& c, const std::string& next) override {
         log.push_back("LostFocus " + c + ">" + next);
         return !(c == "Text1" && refuseText1);
@@ -355,27 +351,6 @@ TEST_F(BinderTest, ABoxSelectsAsItsControlDeclares) {
     QTest::mouseClick(text2, Qt::LeftButton, {}, text2->rect().center());
     QApplication::processEvents();
     EXPECT_EQ(text2->selectedText(), "xyz") << "OnFocus: after the click's press";
-}
-
-// A key handler's focusAfterKey: the focus moves on once the key is in the
-// box, as a move of the form's own (no LostFocus, no GotFocus).
-TEST_F(BinderTest, FocusAfterKeyMovesOnOnceTheKeyIsInTheBox) {
-    f.C("Text2").selectOnEntry = SelectOnEntry::OnArrival;
-    f.C("Text2").text = "xyz";
-    b.Sync();
-    Show();
-    Focus("Text1");
-    f.log.clear();
-    f.onKey = [&](int&) { f.State().focusAfterKey = "Text1"; };
-    QTest::keyClick(W<QWidget>("Text1"), Qt::Key_A);
-    EXPECT_TRUE(W<QLineEdit>("Text1")->hasFocus()) << "queued after the key";
-    EXPECT_TRUE(f.State().focusAfterKey.empty());
-    QApplication::processEvents();
-    EXPECT_TRUE(W<QLineEdit>("Text2")->hasFocus());
-    EXPECT_TRUE(f.Logged("FocusOnFrom Text1 a"));
-    EXPECT_FALSE(f.Logged("LostFocus Text1>Text2"));
-    EXPECT_FALSE(f.Logged("GotFocus Text2"));
-    EXPECT_EQ(W<QLineEdit>("Text2")->selectedText(), "") << "no arrival";
 }
 
 TEST_F(BinderTest, FormMovesTheFocus) {

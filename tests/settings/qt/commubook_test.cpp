@@ -146,7 +146,11 @@ TEST_F(BookShell, EveryCloseSortsTheLiveBookAndOnlyOkKeepsTheEdit) {
         switch (how) {
         case Close::Ok: QTest::mouseClick(Get<QPushButton>(dlg, kOKButton), Qt::LeftButton); break;
         case Close::Cancel: QTest::mouseClick(Get<QPushButton>(dlg, kCancelButton), Qt::LeftButton); break;
-        case Close::Escape: QTest::keyClick(editor, Qt::Key_Escape); break;
+        case Close::Escape:  // the first closes the editor, the second the dialog
+            QTest::keyClick(editor, Qt::Key_Escape);
+            EXPECT_FALSE(closed);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            break;
         case Close::CloseBox: dlg->close(); break;
         }
         const int k = static_cast<int>(how);

@@ -421,9 +421,11 @@ TEST_F(TwoToneShell, EnterInAnEmptyFirstToneEditorOfTheLastRowGoesToRowOne) {
     EXPECT_TRUE(text1->isVisible());
     EXPECT_EQ(text1->geometry(), grid->CellRect(1, 1));
     EXPECT_EQ(text1->text(), "321.7");
-    // Esc leaves the live data alone.
+    // Escape closes the editor, then the dialog, and leaves the live data alone.
     const auto before = test::Bytes(d.WorkData.SetData);
     QTest::keyClick(text1, Qt::Key_Escape);
+    EXPECT_FALSE(closed);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_TRUE(closed);
     EXPECT_EQ(test::Bytes(d.WorkData.SetData), before);
 }
