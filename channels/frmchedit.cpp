@@ -277,9 +277,9 @@ void FrmCHEdit::AddControls() {
     bank.multiSelect = true;
     for (int b = 1; b <= kBankCount; ++b) bank.items.push_back("Bank " + std::to_string(b));
     bank.selected.assign(kBankCount, false);
-    // Every text box selects its whole text when the user brings the focus
-    // to it; the name boxes, a row of one-character boxes, whenever they
-    // take it, the dialog's move on after a typed character too.
+    // Every text box selects its whole text when the focus comes to it, the
+    // dialog's own move on after Enter too; the name boxes, a row of
+    // one-character boxes, whenever they take it.
     for (const std::string& box : kTextBoxes) s[box].selectOnEntry = SelectOnEntry::OnArrival;
     for (int i = chedit::kNameBoxFirst; i <= chedit::kNameBoxLast; ++i) DeclareCharacterBox(s[chedit::EntryBoxes[i]]);
 }

@@ -45,8 +45,8 @@ enum class SelectOnEntry {
     Never,
     OnFocus,     // whenever the box takes the focus, whatever brings it (the
                  // form's own moves, a return from a popup or another window)
-    OnArrival,   // when the user brings the focus (GotFocus runs), or the
-                 // form moves it as the user's Tab would (focusArrives)
+    OnArrival,   // whenever the focus comes to the box, the form's own
+                 // moves too, but on a return from a popup or another window
     OnCellOpen,  // a grid's floating editor, when it opens over another cell
                  // than before (or again after it was closed)
 };
@@ -112,12 +112,9 @@ public:
 
     // The control holding the keyboard focus ("" = none). The form moves the
     // focus by setting it; the shell follows. A move of the form's own: no
-    // LostFocus, no GotFocus, no selection on arrival.
+    // LostFocus, no GotFocus; the box it comes to selects its text as the
+    // box declares, as after the user's Tab.
     std::string focus;
-    // Set with `focus` by a form that moves the focus as the user's Tab
-    // would: the control it comes to counts as arrived at (a box declared
-    // OnArrival selects its text). The binder clears it.
-    bool focusArrives = false;
 
 private:
     std::map<std::string, ControlState> controls_;

@@ -241,9 +241,9 @@ FrmOption::FrmOption(AppData& d) : Form(kName), d_(d) {
     AddControls(State(), option::kControls);
     for (auto [control, caption] : kDesignCaptions) C(control).text = caption;
     for (int i = 0; i < kBankLinks; ++i) C(option::BankLinks[i]).text = "Bank Link " + std::to_string((i + 1) % 10);
-    // The text boxes select their whole text when the user brings the focus
-    // (or the dialog moves it on as Tab does); the power-on boxes, a row of
-    // one-character boxes, whenever they take it.
+    // The text boxes select their whole text when the focus comes to them,
+    // however it comes; the power-on boxes, a row of one-character boxes,
+    // whenever they take it.
     for (int j = 0; j < kPowerOnTextMax; ++j) DeclareCharacterBox(C(option::PowerOnBoxes[j]));
     for (const char* box : {option::Password, option::SwFrequency, option::LwFrequency})
         C(box).selectOnEntry = SelectOnEntry::OnArrival;
@@ -541,13 +541,11 @@ std::string FrmOption::NextInTabOrder(const std::string& control) const {
     return "";
 }
 
-// As a Tab keystroke does: the next control gets the focus, as the user's
-// arrival (a box selects its text).
+// As a Tab keystroke does: the next control gets the focus (a box selects
+// its text).
 void FrmOption::MoveFocusOn(const std::string& from) {
     const std::string next = NextInTabOrder(from);
-    if (next.empty()) return;
-    State().focus = next;
-    State().focusArrives = true;
+    if (!next.empty()) State().focus = next;
 }
 
 void FrmOption::KeyPress(const std::string& control, int& keyAscii) {

@@ -129,12 +129,6 @@ void FormBinder::Run(const std::function<void()>& handler) {
 }
 
 void FormBinder::AfterRun() {
-    // A move of the form's own as the user's Tab: an arrival at its control.
-    FormState& st = form_.State();
-    if (st.focusArrives) {
-        st.focusArrives = false;
-        arrival_ = st.focus;
-    }
     Sync();
     FollowArrival();
     if (form_.unloadRequested && handleClose_ && !closing_ && root_) {
@@ -204,12 +198,16 @@ void FormBinder::Apply(const std::string& name, Bound& b) {
     b.valid = true;
 }
 
-// A box declared OnArrival that the focus arrived at selects its text: at
-// once, and once more after the mouse press that brought the focus, or once
-// the box has it.
+// The box GotFocus ran for selects its text after the mirror, so a text the
+// handler set is what is selected.
 void FormBinder::FollowArrival() {
-    if (arrival_.empty()) return;
-    const std::string name = std::exchange(arrival_, {});
+    if (!arrival_.empty()) SelectOnArrival(std::exchange(arrival_, {}));
+}
+
+// A box declared OnArrival that the focus came to selects its text: at once,
+// and once more after the mouse press that brought the focus, or once the
+// box has it (the window was not active yet).
+void FormBinder::SelectOnArrival(const std::string& name) {
     const FormState& st = form_.State();
     if (!st.Has(name) || st[name].selectOnEntry != SelectOnEntry::OnArrival) return;
     QPointer<QLineEdit> edit = As<QLineEdit>(name);
@@ -228,11 +226,14 @@ void FormBinder::FollowFocus() {
     }
     shownFocus_ = want;
     if (!w) return;
-    // The form moves the focus itself: no LostFocus for this move.
+    // The form moves the focus itself: no LostFocus and no GotFocus for this
+    // move, but the box it comes to selects as on the user's Tab (Enter that
+    // moves on, a refused OK that shows the faulty box).
     const bool was = restoring_;
     restoring_ = true;
     w->setFocus(Qt::OtherFocusReason);
     restoring_ = was;
+    SelectOnArrival(want);
 }
 
 void FormBinder::DropMouseOn(QWidget* target) {
@@ -446,6 +447,7 @@ bool FormBinder::FilterFocusOut(const std::string& name, QWidget* w, QEvent* eve
         restoring_ = false;
         form_.State().focus = name;
         shownFocus_ = name;
+        SelectOnArrival(name);
     });
     return false;
 }

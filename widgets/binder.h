@@ -62,14 +62,16 @@
 //               another window is not. A text box selects its whole text as
 //               its control declares (ControlState::selectOnEntry,
 //               widgets/selectonentry.h): OnArrival after GotFocus (after the
-//               press too for a click), OnFocus on every focus-in.
+//               press too for a click) and on the focus the form or a refusal
+//               moves to it, OnFocus on every focus-in.
 //   focus out -> LostFocus(control, next) with these rules:
 //       - focus lost to a popup, a menu or another window is not a departure;
 //       - no LostFocus when the control taking the focus is one the binder
 //         stands back for (StandBackFor, e.g. the Cancel button);
 //       - a refusal (false) puts the focus back once (no LostFocus or
-//         GotFocus for that return) and the mouse press that moved the focus
-//         is dropped, so the button or list clicked does not act.
+//         GotFocus for that return; the box selects as on arrival) and the
+//         mouse press that moved the focus is dropped, so the button or list
+//         clicked does not act.
 //   Enter: where the window asks (SetEnterAsTab), Enter in any control but a
 //          button moves the focus as Tab does, after KeyPress had its say.
 //          Enter on a focused push button presses it, unless the window
@@ -85,8 +87,8 @@
 // A mirror that changed a caption or the font fits the controls to their
 // texts again (widgets/textfit.h), so a language switch never cuts one.
 // A focus move that the form asks for (State().focus set by a handler) gives
-// no LostFocus and no GotFocus: the form is moving the focus itself (with
-// State().focusArrives the box it comes to selects as on arrival).
+// no LostFocus and no GotFocus: the form is moving the focus itself. The box
+// it comes to still selects as its control declares, as after a Tab.
 // Copy, cut and paste keys reach KeyPress as Ctrl+C, X, V do (3, 24, 22)
 // only in the controls a window names (ClipboardKeysAsCodes).
 //
@@ -216,6 +218,7 @@ private:
     void ApplyWindow();
     void FollowFocus();
     void FollowArrival();
+    void SelectOnArrival(const std::string& name);
     void AfterRun();
     bool FilterWindow(QEvent* event);
     bool FilterDroppedMouse(QObject* watched, QEvent* event);
@@ -238,8 +241,8 @@ private:
     int shownFontSize_ = -1;
     bool windowValid_ = false;
     std::string shownFocus_;
-    // The control the focus arrived at in the running event (GotFocus ran
-    // or the form moved it with focusArrives), to select after the mirror.
+    // The control GotFocus ran for in the running event, to select after
+    // the mirror.
     std::string arrival_;
 
     int running_ = 0;

@@ -6,9 +6,10 @@
 //   - OnFocus: whenever the box takes the focus, whatever brings it (the
 //     form's own moves and a return from a popup or another window too),
 //     after the box's own focus-in;
-//   - OnArrival: when the user brings the focus (GotFocus runs; not when
-//     the form moves it, not on a return from a popup or another window),
-//     or the form moves it as the user's Tab would (FormState::focusArrives);
+//   - OnArrival: whenever the focus comes to the box, but on a return from
+//     a popup or another window: the user brings it (Tab, Shift+Tab, a
+//     click, Enter as Tab; after GotFocus), the form moves it (its Enter
+//     that moves on, a refused OK), or a refused departure puts it back;
 //   - OnCellOpen: a grid's floating editor shown over another cell than
 //     before, or again after it was closed (CellEditors,
 //     widgets/editorplacement.h, reads the declaration through the binder).

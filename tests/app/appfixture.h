@@ -100,6 +100,16 @@ protected:
         d.Ui.View = Seams().View;
         w.reset();
     }
+    // Opens the channel dialog of a row as the user does: a double click on
+    // the channel grid's dialog column.
+    void OpenChannelDialog(int channel) {
+        TextGridView* g = w->grid(0);
+        const int col = w->form().GridAt(0).Cols() - 2;
+        g->scrollTo(g->GridModel()->IndexOf(channel, col));
+        const QPoint pt = g->CellRect(channel, col).center();
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, pt);
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, pt);
+    }
     // The first open dialog, null when none is open.
     FormDialog* Dialog() {
         const auto open = openers.OpenDialogs();

@@ -72,12 +72,7 @@ protected:
             EXPECT_TRUE(AddFreDataByFre(d, kChannel, "440"));
             Channel().Name.Set(c.old);
             w->ReShowGrid();
-            TextGridView* g = w->grid(0);
-            const int col = w->form().GridAt(0).Cols() - 2;
-            g->scrollTo(g->GridModel()->IndexOf(kChannel, col));
-            const QPoint pt = g->CellRect(kChannel, col).center();
-            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, pt);
-            QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, pt);
+            OpenChannelDialog(kChannel);
         } else {
             d.OptionData().PowerOnText.Set(c.old);
             w->findChild<QAction*>(mainform::EditOptions)->trigger();

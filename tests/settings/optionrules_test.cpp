@@ -314,11 +314,10 @@ TEST_F(OptionDialogTest, PowerOnBoxesSelectAllOnFocus) {
                                            : SelectOnEntry::Never)
             << name;
     }
-    // A move made by the boxes themselves arrives like a Tab.
+    // A character typed into a box moves the focus on to the next one.
     int key = 'A';
     f->KeyPress(option::PowerOnBoxes[3], key);
     EXPECT_EQ(f->State().focus, option::PowerOnBoxes[4]);
-    EXPECT_TRUE(f->State().focusArrives);
 }
 
 // ---- SW and LW boxes -----------------------------------------------------------------

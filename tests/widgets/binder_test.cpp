@@ -311,9 +311,10 @@ TEST_F(BinderTest, FirstFocusIsAnArrivalAndSelectsAtOnce) {
     EXPECT_EQ(text2->selectedText(), "abc");
 }
 
-// A box declared OnArrival selects only when the user brings the focus (or
-// the form moves it as Tab would); one declared OnFocus on every focus-in,
-// the form's own moves and a return from another window too.
+// A box declared OnArrival selects whenever the focus comes to it (the
+// user's Tab, the form's own move, the return after a refused departure)
+// but on a return from another window; one declared OnFocus on that return
+// too.
 TEST_F(BinderTest, ABoxSelectsAsItsControlDeclares) {
     f.C("Text1").text = "abc";
     f.C("Text2").text = "xyz";
@@ -326,15 +327,17 @@ TEST_F(BinderTest, ABoxSelectsAsItsControlDeclares) {
     text1->deselect();
     b.Run([&] { f.State().focus = "Text1"; });
     ASSERT_TRUE(text1->hasFocus());
-    EXPECT_EQ(text1->selectedText(), "") << "a move of the form's own";
-    b.Run([&] { f.State().focus = "Text2"; });
-    b.Run([&] {
-        f.State().focus = "Text1";
-        f.State().focusArrives = true;
-    });
-    EXPECT_EQ(text1->selectedText(), "abc") << "a move as the user's Tab";
-    EXPECT_FALSE(f.State().focusArrives);
+    EXPECT_EQ(text1->selectedText(), "abc") << "a move of the form's own";
     text1->deselect();
+    LeaveAndComeBack();
+    EXPECT_EQ(text1->selectedText(), "") << "OnArrival: not the return from another window";
+    f.refuseText1 = true;
+    QTest::mouseClick(text2, Qt::LeftButton, {}, text2->rect().center());
+    QApplication::processEvents();
+    ASSERT_TRUE(text1->hasFocus());
+    EXPECT_EQ(text1->selectedText(), "abc") << "back after a refused departure";
+    f.refuseText1 = false;
+    f.log.clear();
     QTest::mouseClick(text2, Qt::LeftButton, {}, text2->rect().center());
     QApplication::processEvents();
     EXPECT_TRUE(f.Logged("GotFocus Text2"));
