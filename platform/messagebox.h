@@ -15,6 +15,7 @@ namespace rp {
 
 // The box Show runs, not yet shown: its buttons are Qt's standard buttons, so
 // their texts follow the installed Qt catalogue (platform/qttranslations.h).
+// It is wide enough for a window manager's title bar to show its whole title.
 std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& text, MsgIcon icon, MsgButtons buttons,
                                             const std::string& title, QWidget* parent);
 

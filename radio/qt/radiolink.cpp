@@ -3,16 +3,11 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "platform/messagebox.h"
 #include "radio/frmpassword.h"
 #include "radio/qt/radiodialogs.h"
 
 namespace rp {
-
-namespace {
-
-QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-}  // namespace
 
 // ---- messages ----
 
@@ -52,8 +47,10 @@ void QtQuestionPort::AskRetry() {
     const unsigned g = ++generation_;
     QTimer::singleShot(0, this, [this, g] {
         if (g != generation_) return;
-        auto* box = new QMessageBox(QMessageBox::NoIcon, kAppTitle, Q(d_.Ui.Texts->Text(commtext::NoAnswer)),
-                                    QMessageBox::Retry | QMessageBox::Cancel, parent_());
+        QMessageBox* box =
+            MakeMessageBox(d_.Ui.Texts->Text(commtext::NoAnswer), MsgIcon::None, MsgButtons::RetryCancel, kAppTitle,
+                           parent_())
+                .release();
         box->setObjectName("RetryPrompt");
         box->setAttribute(Qt::WA_DeleteOnClose);
         retry_ = box;

@@ -21,6 +21,7 @@
 #include "mainwindow/frmlanguagecontrols.h"
 #include "platform/messagebox.h"
 #include "screenshots.h"
+#include "titlebar.h"
 
 namespace rp {
 namespace {
@@ -152,6 +153,34 @@ TEST_F(QtTextsTest, ChineseWriteFailedScreenshot) {
     box->show();
     QApplication::processEvents();
     EXPECT_TRUE(test::SaveScreenshot(*box, "write_failed_zh"));
+}
+
+// The boxes that end a read and a write, in both languages: a title bar over
+// each, at the box's width, shows the whole title (over the short messages
+// it was cut to "KE…R", in Chinese to "…").
+TEST_F(QtTextsTest, ReadAndWriteEndBoxesShowTheirWholeTitle) {
+    const struct {
+        const char* name;
+        int language;
+    } languages[] = {{"en", LangEnglish}, {"zh", LangChinese}};
+    const struct {
+        const char* name;
+        CommMsg key;
+    } ends[] = {{"read", CommMsg::ReadOK}, {"write", CommMsg::WriteOK}};
+    for (const auto& l : languages) {
+        program.reset();
+        StartIn(l.language);
+        for (const auto& e : ends) {
+            const std::string name = std::string(e.name) + "_end_" + l.name;
+            SCOPED_TRACE(name);
+            auto box = MakeMessageBox(CommMessageText(program->data(), {e.key, "", MsgIcon::None}), MsgIcon::None, MsgButtons::Ok,
+                                      kAppTitle, program->window());
+            box->show();
+            QApplication::processEvents();
+            EXPECT_EQ(test::TitleShown(*box).toStdString(), kAppTitle) << box->width() << " px";
+            EXPECT_TRUE(test::WithTitleBar(*box).save(test::ScreenshotFile(QString::fromStdString(name) + ".png")));
+        }
+    }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "radio/qt/frmprogressshell.h"
 #include "radio/qt/radiolink.h"
 #include "shellchecktest.h"
+#include "titlebar.h"
 
 namespace rp {
 namespace {
@@ -126,6 +127,7 @@ TEST(QuestionPortQt, OpensLaterAnswersOnceAndClosesQuietly) {
     auto* box = qobject_cast<QMessageBox*>(port.OpenQuestion());
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->parentWidget(), &owner);
+    EXPECT_EQ(test::TitleShown(*box).toStdString(), kAppTitle);
     box->button(QMessageBox::Retry)->click();
     QApplication::processEvents();
     EXPECT_EQ(a.got, std::vector<std::string>{"retry"});
