@@ -21,7 +21,7 @@ function(rp_install_layout bindir datadir name fromBinVar tailVar)
   set(given "CMAKE_INSTALL_BINDIR=${bindir}, CMAKE_INSTALL_DATADIR=${datadir}")
   set(back "The refused folders stay in this build folder's cache, so configure refuses them again until "
            "they are dropped: give other folders, or get the default ones back with\n"
-           "  cmake -U CMAKE_INSTALL_BINDIR -U CMAKE_INSTALL_DATADIR -U CMAKE_INSTALL_DATAROOTDIR ${CMAKE_BINARY_DIR}\n"
+           "  cmake -U CMAKE_INSTALL_BINDIR -U CMAKE_INSTALL_DATADIR -U CMAKE_INSTALL_DATAROOTDIR \"${CMAKE_BINARY_DIR}\"\n"
            "or delete the build folder.")
   if(IS_ABSOLUTE "${bindir}" AND IS_ABSOLUTE "${datadir}")
     set(root "")

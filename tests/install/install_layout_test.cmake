@@ -86,7 +86,7 @@ foreach(c ${undoCases})
   list(GET parts 0 name)
   list(GET parts 1 options)
   string(REPLACE "," ";" options "${options}")
-  set(build "${work}/build")
+  set(build "${work}/build folder")  # a space, as in many a home folder: the command quotes it
   file(REMOVE_RECURSE "${build}")
   execute_process(COMMAND ${CMAKE_COMMAND} -Wno-dev ${options} -S "${work}/src" -B "${build}"
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
