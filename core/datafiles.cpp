@@ -284,9 +284,9 @@ bool OpenDataFile(AppData& d, const std::string& path) {
 bool OpenDataSet(AppData& d, const std::string& path, const DataSetContents& c) {
     LoadedDataSet set;
     LoadOutcome r = LoadOutcome::FileError;
-    const std::optional<FileFailure> refusal = DataSetNameRefusal(path, d.FactoryTestMode);
-    FileFailure why = refusal.value_or(FileFailure{path, 0});
     const std::string base = DataSetPath(path);
+    const std::optional<FileFailure> refusal = NameRefusal(path, base, d.FactoryTestMode);
+    FileFailure why = refusal.value_or(FileFailure{path, 0});
     if (!refusal) {
         DataSetFailure failure;
         r = ParseDataSet(d, c, /*checkModel=*/true, /*stampModel=*/false, d.FactoryTestMode,

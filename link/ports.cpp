@@ -91,14 +91,14 @@ int PortDeviceError(const std::string& path) {
     return err;
 }
 
-std::vector<std::pair<std::string, std::string>> ComPortSettings(const AppData& d) {
-    return {{"comDevice", d.ComDevice}, {"comPort", SettingText(d.ComPortNumber)}};
-}
-
-bool SaveComPortChoice(AppData& d, const std::string& device, FileFailure* why) {
+bool SaveComPortChoice(AppData& d, const std::string& device, FileFailure* why,
+                       const std::vector<std::pair<std::string, std::string>>& more) {
     d.ComDevice = device;
     d.ComPortNumber = static_cast<Integer>(ComPortNumberOf(device, d.ComPortNumber));
-    return WriteSettings(d, ComPortSettings(d), why);
+    std::vector<std::pair<std::string, std::string>> keys{{"comDevice", d.ComDevice},
+                                                          {"comPort", SettingText(d.ComPortNumber)}};
+    keys.insert(keys.end(), more.begin(), more.end());
+    return WriteSettings(d, keys, why);
 }
 
 }  // namespace rp

@@ -57,14 +57,12 @@ void CheckComPortAtStartup(AppData& d, PortListProvider& p, const Settings& s);
 // else an errno value (ENOTTY when it exists but is no terminal device).
 int PortDeviceError(const std::string& path);
 
-// The keys a chosen port is saved under: comDevice and comPort, from
-// ComDevice and ComPortNumber.
-std::vector<std::pair<std::string, std::string>> ComPortSettings(const AppData& d);
-
 // Saves a chosen device: ComDevice and ComPortNumber take it, in force for
-// the run whatever the file does, and the keys comDevice and comPort are
-// written in one write. False when that write failed (why: the file and
-// the reason), for the caller to tell.
-bool SaveComPortChoice(AppData& d, const std::string& device, FileFailure* why = nullptr);
+// the run whatever the file does, and the keys comDevice and comPort, then
+// `more` (other keys of the same choice), are written in one write. False
+// when that write failed (why: the file and the reason), for the caller to
+// tell.
+bool SaveComPortChoice(AppData& d, const std::string& device, FileFailure* why = nullptr,
+                       const std::vector<std::pair<std::string, std::string>>& more = {});
 
 }  // namespace rp

@@ -206,13 +206,11 @@ void CommEngine::EndCommSearch() {
 }
 
 void CommEngine::SaveCommSettings() {
-    d_.ComPortNumber = static_cast<Integer>(ComPortNumberOf(d_.ComDevice, d_.ComPortNumber));
-    std::vector<std::pair<std::string, std::string>> keys = ComPortSettings(d_);
-    keys.emplace_back("Handshaking", SettingText(d_.ComHandshaking));
-    keys.emplace_back("StopBit", SettingText(d_.ComStopBit));
     // The found port serves this transfer and the run either way; a failed
     // write is told by a queued message, never by a box the step waits on.
-    if (FileFailure why; !WriteSettings(d_, keys, &why))
+    if (FileFailure why; !SaveComPortChoice(d_, d_.ComDevice, &why,
+                                            {{"Handshaking", SettingText(d_.ComHandshaking)},
+                                             {"StopBit", SettingText(d_.ComStopBit)}}))
         p_.Messages.Post({CommMsg::FileError, FileErrorLine(d_, why), MsgIcon::None});
 }
 
