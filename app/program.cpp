@@ -1,9 +1,10 @@
 #include "app/program.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 #include "app/alldialogs.h"
 #include "channels/batchfun.h"
+#include "mainwindow/qt/icons.h"
 #include "mainwindow/radiomenu.h"
 #include "printing/printstrings.h"
 
@@ -11,6 +12,10 @@ namespace rp {
 
 Program::Program(Notifier* notifier, StartupHooks hooks, ProgramOptions options)
     : hooks_(std::move(hooks)), options_(std::move(options)) {
+    // Every window of the program shows its icon, the boxes of start-up
+    // (before any window) too.
+    QApplication::setWindowIcon(WindowIcon());
+    boxes_.run = options_.runBox;
     d_.Ui.Notify = notifier ? notifier : &boxes_;
     d_.Ui.Texts = &texts_;
     d_.Ui.Files = options_.files ? options_.files : &choosers_;
@@ -60,6 +65,7 @@ void Program::ShowMainWindow() {
     if (window_) return;
     window_ = std::make_unique<MainWindow>(d_, openers_);
     d_.Ui.View = window_.get();
+    boxes_.SetMainWindow(window_.get());
     fileCommands_ = std::make_unique<FileCommands>(d_, window_->form());
     fileCommands_->Attach();
     radio_ = std::make_unique<RadioLink>(d_, window_->form(), window_.get(),

@@ -38,6 +38,9 @@ struct ProgramOptions {
     PortListProvider* ports = nullptr;
     // The file choosers; null = the Qt ones.
     FileChooser* files = nullptr;
+    // Runs each real message box and gives the button pressed; empty:
+    // the user answers it.
+    std::function<int(QMessageBox&)> runBox;
 };
 
 class Program {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -220,7 +221,21 @@ private:
     void ShowToneCombo(bool decode, int mode);
     void EditorEnter(const std::string& control);
     void EditorEscape(const std::string& control);
-    const FreDataRec* EditedRecord() const;
+    FreDataRec* EditedRecord();
+    // A list editor of the channel grid writes each pick as it is made;
+    // Escape there puts back the channel's record and the bank table as
+    // they were when the editor opened (only this channel's slots can have
+    // changed since). Taken when a list editor opens, dropped by every
+    // commit.
+    struct ListEditBefore {
+        int channel;
+        int listType;
+        FreDataRec record;
+        BankTable banks;
+    };
+    std::optional<ListEditBefore> listEditBefore_;
+    void KeepListEditBefore();
+    void PutBackListEdit();
     void OpenStationEditor(int index);
     void ReShowStationRow(int grid, int row);
 

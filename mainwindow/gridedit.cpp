@@ -3,6 +3,7 @@
 // channel clipboard keys. The events of every grid are dispatched here.
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "channels/frmchedit.h"
 #include "core/banks.h"
@@ -53,6 +54,10 @@ bool IsCellEditor(const std::string& name) {
 bool IsToneCombo(const std::string& name) {
     return IsOneOf(name, {DecodeTypeList, EncodeTypeList, DecodeCtcssList, EncodeCtcssList, DecodeDcsList,
                           EncodeDcsList});
+}
+
+bool IsListEditor(const std::string& name) {
+    return std::find(std::begin(kListEditors), std::end(kListEditors), name) != std::end(kListEditors);
 }
 
 // The editor of a channel-grid column, "" for none.
@@ -145,19 +150,20 @@ void FrmMain::KeyPress(const std::string& control, int& keyAscii) {
             return;
         }
         FilterTextKey(keyAscii, C(control).inputChars);
-    } else if (keyAscii == kKeyReturn &&
-               std::find(std::begin(kListEditors), std::end(kListEditors), control) != std::end(kListEditors)) {
+    } else if (keyAscii == kKeyReturn && IsListEditor(control)) {
         keyAscii = 0;
         EditorEnter(control);
     }
 }
 
 // Escape in an open editor of any grid: the editor closes without a commit,
-// so its cell keeps its value (a list's picks were written as they were
-// made), and the focus goes back to its grid. A broadcast or air-band cell
+// so its cell keeps its value, and the focus goes back to its grid. A list
+// of the channel grid wrote its picks as they were made: the channel is put
+// back as it was when the editor opened. A broadcast or air-band cell
 // entered again opens afresh.
 void FrmMain::EditorEscape(const std::string& control) {
     C(control).visible = false;
+    if (IsListEditor(control)) PutBackListEdit();
     int grid = kChannelGrid;
     if (control == RadioBox) {
         grid = kRadioGrid;
@@ -177,6 +183,8 @@ void FrmMain::EditorEnter(const std::string& control) {
     SaveOldData();
     if (control == DecodeTypeList) ShowDecodeToneCombo(1);
     if (control == EncodeTypeList) ShowEncodeToneCombo(1);
+    // The tone value list that came up opens on the committed type.
+    if (!OpenChannelEditor().empty()) KeepListEditBefore();
 }
 
 void FrmMain::EditorClick(const std::string& control) {
@@ -245,9 +253,9 @@ bool FrmMain::CheckGridCellEmpty(int row) {
     return false;
 }
 
-const FreDataRec* FrmMain::EditedRecord() const {
+FreDataRec* FrmMain::EditedRecord() {
     const int n = d.EditChannelNo;
-    auto pick = [n](const auto& list) -> const FreDataRec* {
+    auto pick = [n](auto& list) -> FreDataRec* {
         return n >= 1 && n <= static_cast<int>(list.size()) ? &list[static_cast<std::size_t>(n - 1)] : nullptr;
     };
     switch (d.ShowListType) {
@@ -310,6 +318,26 @@ void FrmMain::OpenCellEditor(int column) {
     }
     e.visible = true;
     State().focus = name;
+    if (IsListEditor(name)) KeepListEditBefore();
+}
+
+void FrmMain::KeepListEditBefore() {
+    const FreDataRec* rec = EditedRecord();
+    if (!rec) {
+        listEditBefore_.reset();
+        return;
+    }
+    listEditBefore_ = ListEditBefore{d.EditChannelNo, d.ShowListType, *rec, d.BankCH()};
+}
+
+void FrmMain::PutBackListEdit() {
+    const std::optional<ListEditBefore> before = std::exchange(listEditBefore_, std::nullopt);
+    if (!before || before->channel != d.EditChannelNo || before->listType != d.ShowListType) return;
+    FreDataRec* rec = EditedRecord();
+    if (!rec) return;
+    *rec = before->record;
+    d.BankCH() = before->banks;
+    ReShowGrid(0, before->channel, 0);
 }
 
 std::string FrmMain::OpenChannelEditor() const {
@@ -392,6 +420,7 @@ void FrmMain::ListBank_ItemCheck(int item) {
 // ---- commit ----
 
 bool FrmMain::SaveOldData() {
+    listEditBefore_.reset();
     const int n = d.EditChannelNo;
     bool ok = true;
     if (ControlState& rx = C(RxBox); rx.visible) {

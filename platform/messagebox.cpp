@@ -96,10 +96,20 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& text, MsgIcon ico
     return box;
 }
 
+QWidget* MessageBoxNotifier::Owner() const {
+    auto usable = [](QWidget* w) { return w && w->isVisible() && w->windowType() != Qt::SplashScreen; };
+    if (QWidget* modal = QApplication::activeModalWidget(); usable(modal)) return modal;
+    if (QWidget* active = QApplication::activeWindow(); usable(active)) return active;
+    if (usable(main_.data())) return main_.data();
+    return nullptr;
+}
+
 MsgAnswer MessageBoxNotifier::Show(const std::string& text, MsgIcon icon, MsgButtons buttons,
                                    const std::string& title) {
-    const auto box = MakeMessageBox(text, icon, buttons, title, QApplication::activeWindow());
-    const int r = box->exec();
+    // The box goes with its parent should that close while it is up.
+    const QPointer<QMessageBox> box = MakeMessageBox(text, icon, buttons, title, Owner()).release();
+    const int r = run ? run(*box) : box->exec();
+    delete box.data();
     switch (r) {
     case QMessageBox::Ok: return MsgAnswer::Ok;
     case QMessageBox::Cancel: return MsgAnswer::Cancel;

@@ -16,9 +16,19 @@ missing=()
 for p in "${PKGS[@]}"; do
   grep -qxF "$p" <<<"$installed" || missing+=("$p")
 done
-# The number-conversion tests run under a comma-decimal locale.
+# The number-conversion tests run under a comma-decimal locale, kept as Debian
+# keeps a locale: enabled in /etc/locale.gen, which every later locale-gen
+# (run when the locales package is reconfigured, or to add a language)
+# rebuilds the locale archive from. A locale only in the archive is dropped
+# there; one in a folder of its own (the locales-all package) is not.
+localeGen=/etc/locale.gen
+localeEnabled='^[[:space:]]*de_DE\.UTF-8[[:space:]]+UTF-8[[:space:]]*$'
 needLocale=0
-if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then needLocale=1; fi
+if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+  needLocale=1
+elif [ ! -d /usr/lib/locale/de_DE.utf8 ] && ! grep -qE "$localeEnabled" "$localeGen" 2>/dev/null; then
+  needLocale=1
+fi
 if [ "${#missing[@]}" -eq 0 ] && [ "$needLocale" -eq 0 ]; then exit 0; fi
 
 SUDO=""
@@ -43,5 +53,14 @@ if [ "${#missing[@]}" -gt 0 ]; then
   $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 if [ "$needLocale" -eq 1 ]; then
-  $SUDO localedef -i de_DE -f UTF-8 de_DE.UTF-8
+  if ! grep -qE "$localeEnabled" "$localeGen" 2>/dev/null; then
+    if grep -qE '^#[[:space:]]*de_DE\.UTF-8[[:space:]]+UTF-8[[:space:]]*$' "$localeGen" 2>/dev/null; then
+      $SUDO sed -i -E 's/^#[[:space:]]*(de_DE\.UTF-8[[:space:]]+UTF-8)[[:space:]]*$/\1/' "$localeGen"
+    else
+      echo 'de_DE.UTF-8 UTF-8' | $SUDO tee -a "$localeGen" >/dev/null
+    fi
+  fi
+  # Builds what the file enables and is not there yet; the archive keeps
+  # every locale it holds.
+  $SUDO locale-gen --keep-existing
 fi

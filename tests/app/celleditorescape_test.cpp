@@ -3,6 +3,9 @@
 // its cell keeps its value, the focus is back on the grid and the window
 // stays open; the next click on the main window's grid leaves the data as it
 // was, and a dialog's OK stores what it stores when the grid was left alone.
+// The channel grid's lists write each pick as it is made: Escape after a
+// pick puts the channel and its banks back, while the same pick followed by
+// a click elsewhere or Enter stores it.
 #include <QAction>
 #include <QApplication>
 #include <QPointer>
@@ -13,6 +16,7 @@
 
 #include <ostream>
 #include <string>
+#include <tuple>
 
 #include "app/appfixture.h"
 #include "core/channelstore.h"
@@ -27,6 +31,14 @@
 namespace rp {
 namespace {
 
+// How a list's item is picked before Escape, with the keys a user presses.
+enum class Pick {
+    None,
+    Down,   // a closed list steps to its next item
+    Popup,  // Down opens the list, Down moves to the next item, Enter picks it
+    Tick,   // Down moves to the next bank, Space ticks it
+};
+
 struct EscapeCase {
     const char* name;
     const char* menu;    // the menu entry that opens the dialog or shows the grid; null: the channel grid
@@ -35,47 +47,84 @@ struct EscapeCase {
     int row, col;        // the cell whose editor opens
     const char* editor;  // the editor that opens over it
     const char* typed;   // typed into a text editor; null: a list
-    bool pick = false;   // a list: the next item picked (Down) before Escape
+    Pick pick = Pick::None;      // a list: how an item is picked before Escape
     const char* tabs = nullptr;  // the dialog's tabs, whose first page shows the grid
     int language = LangEnglish;
     const char* shot = nullptr;  // the window's screenshot after Escape
+    // Enter on the tone type list first: it stores the type the channel has
+    // and brings up its value list, where the pick is made.
+    bool enterFirst = false;
 };
 
 void PrintTo(const EscapeCase& c, std::ostream* os) { *os << c.name; }
 
 using namespace mainform;
 
-constexpr int kChannel = 5;
+constexpr int kChannel = 5;     // CTCSS both ways
+constexpr int kDcsChannel = 6;  // DCS both ways
 
 const EscapeCase kCases[] = {
-    {"channel grid, RX text", nullptr, false, Grids.base, kChannel, ColRx, RxBox, "433.5", false, nullptr,
+    {"channel grid, RX text", nullptr, false, Grids.base, kChannel, ColRx, RxBox, "433.5", Pick::None, nullptr,
      LangEnglish, "MainWindow_escape_in_rx_editor"},
     {"channel grid, name text", nullptr, false, Grids.base, kChannel, ColName, NameBox, "NEW"},
     {"channel grid, power list", nullptr, false, Grids.base, kChannel, ColPower, PowerList, nullptr},
     {"channel grid, bank check list", nullptr, false, Grids.base, kChannel, ColBank, BankChecks, nullptr},
     {"broadcast grid, frequency text", ShowRadioList, false, Grids.base, 5, 1, RadioBox, "101.7"},
     {"air-band grid, frequency text", ShowAirBandList, false, Grids.base, 5, 1, AirBandBox, "120.5"},
-    {"two-tone grid, tone text", EditTwoTone, true, twotone::EncodeGrid, 3, 1, twotone::ToneEditor, "2000", false,
+    {"two-tone grid, tone text", EditTwoTone, true, twotone::EncodeGrid, 3, 1, twotone::ToneEditor, "2000", Pick::None,
      twotone::Tabs},
     {"two-tone grid, name text, in Chinese", EditTwoTone, true, twotone::EncodeGrid, 3, 3, twotone::NameEditor,
-     "XYZ", false, twotone::Tabs, LangChinese, "Frm2Tone_escape_in_name_editor_zh"},
+     "XYZ", Pick::None, twotone::Tabs, LangChinese, "Frm2Tone_escape_in_name_editor_zh"},
     {"five-tone grid, code text", EditFiveTone, true, fivetone::CodeGrid, 3, 2, fivetone::CodeEditor, "456"},
     {"five-tone grid, standard list", EditFiveTone, true, fivetone::CodeGrid, 3, 3, fivetone::StandardEditor,
-     nullptr, true},
+     nullptr, Pick::Down},
     {"five-tone grid, tone-time list", EditFiveTone, true, fivetone::CodeGrid, 3, 4, fivetone::ToneTimeEditor,
-     nullptr, true},
+     nullptr, Pick::Down},
     {"five-tone grid, name text", EditFiveTone, true, fivetone::CodeGrid, 3, 5, fivetone::NameEditor, "NEW"},
     {"book grid, call ID text", EditCommBook, true, commubook::Grid, 1, 1, commubook::Editor, "987"},
     {"book grid, name text", EditCommBook, true, commubook::Grid, 1, 2, commubook::Editor, "NEW"},
 };
 
-class EscapeInACellEditor : public test::MainWindowWithDialogs, public ::testing::WithParamInterface<EscapeCase> {
+// Every list of the channel grid, with a pick of another item before Escape.
+#define CHANNEL_LIST(label, channel, column, list, how, ...) \
+    EscapeCase { label, nullptr, false, Grids.base, channel, column, list, nullptr, how, __VA_ARGS__ }
+const EscapeCase kPickedCases[] = {
+    CHANNEL_LIST("step list, a pick", kChannel, ColStep, StepList, Pick::Down),
+    CHANNEL_LIST("bandwidth list, a pick", kChannel, ColWN, BandwidthList, Pick::Down),
+    CHANNEL_LIST("power list, a pick", kChannel, ColPower, PowerList, Pick::Down, nullptr, LangEnglish,
+                 "MainWindow_escape_after_a_power_pick"),
+    CHANNEL_LIST("power list, a pick, in Chinese", kChannel, ColPower, PowerList, Pick::Down, nullptr, LangChinese,
+                 "MainWindow_escape_after_a_power_pick_zh"),
+    CHANNEL_LIST("optional signalling list, a pick", kChannel, ColOptSig, OptSigList, Pick::Down),
+    // A type pick brings up the new type's value list; Escape there.
+    CHANNEL_LIST("decode type list, a pick", kChannel, ColDecode, DecodeTypeList, Pick::Popup),
+    CHANNEL_LIST("encode type list, a pick", kChannel, ColEncode, EncodeTypeList, Pick::Popup),
+    CHANNEL_LIST("decode CTCSS list, a pick", kChannel, ColDecode, DecodeTypeList, Pick::Popup, nullptr,
+                 LangEnglish, nullptr, true),
+    CHANNEL_LIST("encode CTCSS list, a pick", kChannel, ColEncode, EncodeTypeList, Pick::Popup, nullptr,
+                 LangEnglish, nullptr, true),
+    CHANNEL_LIST("decode DCS list, a pick", kDcsChannel, ColDecode, DecodeTypeList, Pick::Popup, nullptr,
+                 LangEnglish, nullptr, true),
+    CHANNEL_LIST("encode DCS list, a pick", kDcsChannel, ColEncode, EncodeTypeList, Pick::Popup, nullptr,
+                 LangEnglish, nullptr, true),
+    CHANNEL_LIST("bank check list, a tick", kChannel, ColBank, BankChecks, Pick::Tick, nullptr, LangEnglish,
+                 "MainWindow_escape_after_a_bank_tick"),
+};
+#undef CHANNEL_LIST
+
+class CellEditorTest : public test::MainWindowWithDialogs {
 protected:
     void SetUp() override {
         MainWindowWithDialogs::SetUp();
         // A value in every cell the cases open.
         ASSERT_TRUE(AddFreDataByFre(d, kChannel, "440"));
-        d.FreData[static_cast<std::size_t>(FindFreDataIndex(d, kChannel))].Name.Set("OLD");
+        ASSERT_TRUE(AddFreDataByFre(d, kDcsChannel, "441"));
+        FreDataRec& ctcss = d.FreData[static_cast<std::size_t>(FindFreDataIndex(d, kChannel))];
+        ctcss.Name.Set("OLD");
+        ctcss.DeCTCType = ctcss.EnCTCType = 1;
+        FreDataRec& dcs = d.FreData[static_cast<std::size_t>(FindFreDataIndex(d, kDcsChannel))];
+        dcs.DeCTCType = dcs.EnCTCType = 2;
+        dcs.DeDCS = dcs.EnDCS = 5;
         w->ReShowGrid();
         Tone2EncodeRec& two = d.WorkData.SetData.Tone2Data.Encodes[2];
         SetEncodeTone(two, 1, 1000.0);
@@ -135,11 +184,31 @@ protected:
         QTest::keyClick(focused, static_cast<Qt::Key>(key));
         QApplication::processEvents();
     }
+    // The case's edit in its open editor, with the keys a user presses.
+    static void Edit(const EscapeCase& c, QWidget* editor) {
+        if (c.typed) QTest::keyClicks(editor, c.typed);
+        if (c.enterFirst) Key(Qt::Key_Return);
+        switch (c.pick) {
+        case Pick::None: break;
+        case Pick::Down: Key(Qt::Key_Down); break;
+        case Pick::Popup:
+            for (int key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}) Key(key);
+            break;
+        case Pick::Tick:
+            for (int key : {Qt::Key_Down, Qt::Key_Space}) Key(key);
+            break;
+        }
+    }
 };
+
+class EscapeInACellEditor : public CellEditorTest, public ::testing::WithParamInterface<EscapeCase> {};
 
 TEST_P(EscapeInACellEditor, ClosesItAndTheCellKeepsItsValue) {
     const EscapeCase& c = GetParam();
-    SetLanguageIndex(d, c.language);
+    if (c.language != LangEnglish) {
+        SetLanguageIndex(d, c.language);
+        w->Form_ReLoad();
+    }
     const RadioDataRec work = d.WorkData;
     const auto channels = d.FreData;
     RadioDataRec untouched = work;  // what OK stores when the grid is left alone
@@ -166,12 +235,15 @@ TEST_P(EscapeInACellEditor, ClosesItAndTheCellKeepsItsValue) {
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(editor->isVisible());
     ASSERT_EQ(QApplication::focusWidget(), editor);
-    if (c.typed) QTest::keyClicks(editor, c.typed);
-    if (c.pick) Key(Qt::Key_Down);
+    Edit(c, editor);
 
     Key(Qt::Key_Escape);
     if (c.dialog) {
         ASSERT_TRUE(dlg && Dialog() == dlg) << "the dialog stays open";
+    } else {
+        EXPECT_EQ(w->form().OpenChannelEditor(), "");
+        EXPECT_EQ(d.WorkData, untouched) << "the banks as before";
+        EXPECT_EQ(d.FreData, channels) << "the channel as before";
     }
     EXPECT_FALSE(editor->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), view);
@@ -190,6 +262,45 @@ TEST_P(EscapeInACellEditor, ClosesItAndTheCellKeepsItsValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGridAndEditorKind, EscapeInACellEditor, ::testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(EveryChannelListAfterAPick, EscapeInACellEditor, ::testing::ValuesIn(kPickedCases));
+
+// The same pick, then a click on another row or Enter: stored, as the row shows.
+enum class Leave { ClickElsewhere, Enter };
+
+class PickInAChannelList : public CellEditorTest,
+                           public ::testing::WithParamInterface<std::tuple<EscapeCase, Leave>> {};
+
+TEST_P(PickInAChannelList, ThenAClickElsewhereOrEnterStoresIt) {
+    const auto& [c, leave] = GetParam();
+    const BankTable banks = d.WorkData.BankCH;
+    const auto channels = d.FreData;
+    TextGridView* view = w->grid(0);
+    const QString before = Cell(view, c.row, c.col);
+    Click(view, c.row, c.col, true);
+    QWidget* editor = w->findChild<QWidget*>(c.editor);
+    ASSERT_TRUE(editor && editor->isVisible());
+    Edit(c, editor);
+
+    if (leave == Leave::Enter) {
+        Key(Qt::Key_Return);
+    } else {
+        Click(view, c.row + 1, c.col);
+    }
+    EXPECT_EQ(w->form().OpenChannelEditor(), "");
+    EXPECT_TRUE(d.FreData != channels || d.WorkData.BankCH != banks) << "the pick is stored";
+    EXPECT_NE(Cell(view, c.row, c.col), before);
+    // Nothing left to put back: Escape in the grid changes nothing.
+    const auto stored = d.FreData;
+    const BankTable storedBanks = d.WorkData.BankCH;
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(d.FreData, stored);
+    EXPECT_EQ(d.WorkData.BankCH, storedBanks);
+    EXPECT_TRUE(p.notes.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryChannelList, PickInAChannelList,
+                         ::testing::Combine(::testing::ValuesIn(kPickedCases),
+                                            ::testing::Values(Leave::ClickElsewhere, Leave::Enter)));
 
 }  // namespace
 }  // namespace rp

@@ -1,6 +1,7 @@
 // The radio commands from the main window (offscreen) against the simulated
 // radio on a pseudo-terminal: read, write, the retry prompt, the password
-// dialog, refused identities and the information read.
+// dialog, refused identities and the information read; and the window each
+// of the program's real message boxes belongs to.
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -35,9 +36,14 @@
 #include "link/codec.h"
 #include "link/image.h"
 #include "link/skiplist.h"
+#include "mainwindow/qt/icons.h"
 #include "radio/frmcomsetcontrols.h"
+#include "signalling/dtmfrules.h"
+#include "signalling/frmdtmfcontrols.h"
 #include "radio/frmpassword.h"
 #include "radio/frmtestdatacontrols.h"
+#include "screenshots.h"
+#include "titlebar.h"
 #include "tools/ptyradio.h"
 
 namespace rp {
@@ -597,6 +603,135 @@ TEST_F(RadioWindowTest, ADevicePathTypedInThePortDialogCarriesTheNextRead) {
     EXPECT_GT(radio->BytesIn(), 0u);
     EXPECT_GT(radio->BytesOut(), 0u);
 }
+
+
+// The program's real message boxes, each answered as it comes up: its text,
+// the window it belongs to, whether it shows the program's icon, and its
+// picture under a window manager's title bar.
+struct SeenBox {
+    std::string text;
+    QPointer<QWidget> parent;
+    bool programIcon = false;
+    QImage framed;
+    QWidget* active = nullptr;  // the active window as it came up
+};
+
+bool IsProgramIcon(const QIcon& icon) {
+    return !icon.isNull() && icon.pixmap(32, 32).toImage() == WindowIcon().pixmap(32, 32).toImage();
+}
+
+class RealBoxesTest : public RadioWindowTest {
+protected:
+    std::vector<SeenBox> boxes;
+
+    // The program in `language` with its real boxes, which press OK, else No.
+    void StartWithRealBoxes(int language) {
+        test::ShipLanguageFiles(tmp);
+        ProgramOptions o;
+        o.appFolder = tmp.path();
+        o.userConfigDir = tmp / "user";
+        o.ports = &ports;
+        o.files = &files;
+        o.runBox = [this](QMessageBox& box) {
+            SeenBox seen{box.text().toStdString(), box.parentWidget(), IsProgramIcon(box.windowIcon()), {},
+                         QApplication::activeWindow()};
+            box.show();
+            QApplication::processEvents();
+            seen.framed = test::WithTitleBar(box);
+            boxes.push_back(seen);
+            return box.standardButtons().testFlag(QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::No;
+        };
+        StartupHooks h;
+        h.LanguageIndex = language;
+        program = std::make_unique<Program>(nullptr, h, o);
+        program->Start();
+        if (program->splash()) QTest::mouseClick(program->splash()->findChild<QLabel*>(splash::Logo), Qt::LeftButton);
+        ASSERT_TRUE(test::WaitForMainWindow(*program, 5000));
+        if (radio) d().ComDevice = radio->SlavePath();
+    }
+};
+
+// A box shown while no window of the program is active (the user is in
+// another program, or a transfer's progress dialog has just closed) belongs
+// to the main window: it shows over it, with the program's icon. The end
+// boxes come after the progress dialog has closed, when no window is active.
+class MessageBoxOwner : public RealBoxesTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MessageBoxOwner, EndBoxesAndASaveRefusalBelongToTheMainWindow) {
+    const char* lang = GetParam() == LangEnglish ? "en" : "zh";
+    MakeRadio();
+    Serve();
+    StartWithRealBoxes(GetParam());
+    QWidget* main = program->window();
+    Trigger(mainform::ProgramWrite);
+    ASSERT_TRUE(WaitIdle());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.size() == 2; }));
+    Trigger(mainform::ProgramRead);
+    ASSERT_TRUE(WaitIdle());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.size() == 4; }));
+    EXPECT_EQ(boxes[1].text, Text(2005));
+    EXPECT_EQ(boxes[3].text, Text(2004));
+    EXPECT_EQ(boxes[3].active, nullptr) << "the end box comes up with no window active";
+
+    // Save As onto a folder, chosen while another program's window is active.
+    std::filesystem::create_directory(tmp / "taken.dat");
+    files.answers.push_back(tmp / "taken");
+    QApplication::setActiveWindow(nullptr);
+    Trigger(mainform::FileSaveAs);
+    QApplication::processEvents();
+    ASSERT_EQ(boxes.size(), 5u);
+    EXPECT_NE(boxes[4].text.find("taken.dat"), std::string::npos) << boxes[4].text;
+    EXPECT_EQ(boxes[4].active, nullptr);
+
+    for (const SeenBox& b : boxes) {
+        SCOPED_TRACE(b.text);
+        EXPECT_EQ(b.parent, main);
+        EXPECT_TRUE(b.programIcon);
+    }
+    EXPECT_TRUE(boxes[1].framed.save(test::ScreenshotFile(QString("write_end_framed_%1.png").arg(lang))));
+    EXPECT_TRUE(boxes[3].framed.save(test::ScreenshotFile(QString("read_end_framed_%1.png").arg(lang))));
+}
+
+// A box a dialog asks belongs to that dialog, active or not.
+TEST_F(RealBoxesTest, ADialogsBoxBelongsToThatDialog) {
+    StartWithRealBoxes(LangEnglish);
+    Trigger(mainform::EditDtmf);
+    QApplication::processEvents();
+    const auto open = program->openers().OpenDialogs();
+    ASSERT_EQ(open.size(), 1u);
+    QWidget* dlg = open.front();
+    // The kill code the same as the stun code: OK refuses it.
+    for (int box : {kDtmfKillBox, kDtmfStunBox}) {
+        auto* edit = dlg->findChild<QLineEdit*>(QString::fromStdString(dtmf::CodeBoxes[box]));
+        ASSERT_NE(edit, nullptr);
+        edit->selectAll();
+        QTest::keyClicks(edit, "123");
+    }
+    QApplication::setActiveWindow(nullptr);
+    QTest::mouseClick(dlg->findChild<QPushButton*>(kOKButton), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].active, nullptr);
+    EXPECT_EQ(boxes[0].parent, dlg);
+    EXPECT_TRUE(boxes[0].programIcon);
+}
+
+// Before any window, a box has no parent, and the program's icon all the same.
+TEST_F(RealBoxesTest, AStartUpBoxShowsTheProgramsIcon) {
+    // The settings file, beside the program and the user's copy, is a link
+    // that names nothing: start-up cannot write it and says so.
+    for (const std::string& folder : {tmp / "language", tmp / "user/language"}) {
+        std::filesystem::create_directories(folder);
+        ASSERT_EQ(::symlink("gone/mysetup.ini", (folder + "/mysetup.ini").c_str()), 0);
+    }
+    StartWithRealBoxes(LangEnglish);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].text.find("mysetup.ini"), std::string::npos) << boxes[0].text;
+    EXPECT_EQ(boxes[0].parent, nullptr);
+    EXPECT_TRUE(boxes[0].programIcon);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, MessageBoxOwner, ::testing::Values(LangEnglish, LangChinese));
 
 }  // namespace
 }  // namespace rp
