@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,15 +58,18 @@ inline void ShipLanguageFiles(const TempFolder& folder) {
 
 // A program whose folder is `folder` (the user's settings in its "user"),
 // in English unless `hooks` chooses a language; not started yet (the hooks
-// may look at it while it starts).
+// may look at it while it starts). Null `notes`: its real message boxes,
+// each run by `runBox`.
 inline std::unique_ptr<Program> ProgramIn(const TempFolder& folder, Notifier* notes, PortListProvider& ports,
-                                          FileChooser& files, StartupHooks hooks = {}) {
+                                          FileChooser& files, StartupHooks hooks = {},
+                                          std::function<int(QMessageBox&)> runBox = {}) {
     if (!hooks.LanguageIndex) hooks.LanguageIndex = 1;
     ProgramOptions o;
     o.appFolder = folder.path();
     o.userConfigDir = folder / "user";
     o.ports = &ports;
     o.files = &files;
+    o.runBox = std::move(runBox);
     return std::make_unique<Program>(notes, std::move(hooks), o);
 }
 

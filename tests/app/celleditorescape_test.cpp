@@ -86,31 +86,29 @@ const EscapeCase kCases[] = {
 };
 
 // Every list of the channel grid, with a pick of another item before Escape.
-#define CHANNEL_LIST(label, channel, column, list, how, ...) \
-    EscapeCase { label, nullptr, false, Grids.base, channel, column, list, nullptr, how, __VA_ARGS__ }
+EscapeCase ChannelList(const char* label, int channel, int column, const char* list, Pick how,
+                       bool enterFirst = false, int language = LangEnglish, const char* shot = nullptr) {
+    return {label, nullptr, false, Grids.base, channel, column, list, nullptr, how, nullptr, language, shot,
+            enterFirst};
+}
 const EscapeCase kPickedCases[] = {
-    CHANNEL_LIST("step list, a pick", kChannel, ColStep, StepList, Pick::Down),
-    CHANNEL_LIST("bandwidth list, a pick", kChannel, ColWN, BandwidthList, Pick::Down),
-    CHANNEL_LIST("power list, a pick", kChannel, ColPower, PowerList, Pick::Down, nullptr, LangEnglish,
-                 "MainWindow_escape_after_a_power_pick"),
-    CHANNEL_LIST("power list, a pick, in Chinese", kChannel, ColPower, PowerList, Pick::Down, nullptr, LangChinese,
-                 "MainWindow_escape_after_a_power_pick_zh"),
-    CHANNEL_LIST("optional signalling list, a pick", kChannel, ColOptSig, OptSigList, Pick::Down),
+    ChannelList("step list, a pick", kChannel, ColStep, StepList, Pick::Down),
+    ChannelList("bandwidth list, a pick", kChannel, ColWN, BandwidthList, Pick::Down),
+    ChannelList("power list, a pick", kChannel, ColPower, PowerList, Pick::Down, false, LangEnglish,
+                "MainWindow_escape_after_a_power_pick"),
+    ChannelList("power list, a pick, in Chinese", kChannel, ColPower, PowerList, Pick::Down, false, LangChinese,
+                "MainWindow_escape_after_a_power_pick_zh"),
+    ChannelList("optional signalling list, a pick", kChannel, ColOptSig, OptSigList, Pick::Down),
     // A type pick brings up the new type's value list; Escape there.
-    CHANNEL_LIST("decode type list, a pick", kChannel, ColDecode, DecodeTypeList, Pick::Popup),
-    CHANNEL_LIST("encode type list, a pick", kChannel, ColEncode, EncodeTypeList, Pick::Popup),
-    CHANNEL_LIST("decode CTCSS list, a pick", kChannel, ColDecode, DecodeTypeList, Pick::Popup, nullptr,
-                 LangEnglish, nullptr, true),
-    CHANNEL_LIST("encode CTCSS list, a pick", kChannel, ColEncode, EncodeTypeList, Pick::Popup, nullptr,
-                 LangEnglish, nullptr, true),
-    CHANNEL_LIST("decode DCS list, a pick", kDcsChannel, ColDecode, DecodeTypeList, Pick::Popup, nullptr,
-                 LangEnglish, nullptr, true),
-    CHANNEL_LIST("encode DCS list, a pick", kDcsChannel, ColEncode, EncodeTypeList, Pick::Popup, nullptr,
-                 LangEnglish, nullptr, true),
-    CHANNEL_LIST("bank check list, a tick", kChannel, ColBank, BankChecks, Pick::Tick, nullptr, LangEnglish,
-                 "MainWindow_escape_after_a_bank_tick"),
+    ChannelList("decode type list, a pick", kChannel, ColDecode, DecodeTypeList, Pick::Popup),
+    ChannelList("encode type list, a pick", kChannel, ColEncode, EncodeTypeList, Pick::Popup),
+    ChannelList("decode CTCSS list, a pick", kChannel, ColDecode, DecodeTypeList, Pick::Popup, true),
+    ChannelList("encode CTCSS list, a pick", kChannel, ColEncode, EncodeTypeList, Pick::Popup, true),
+    ChannelList("decode DCS list, a pick", kDcsChannel, ColDecode, DecodeTypeList, Pick::Popup, true),
+    ChannelList("encode DCS list, a pick", kDcsChannel, ColEncode, EncodeTypeList, Pick::Popup, true),
+    ChannelList("bank check list, a tick", kChannel, ColBank, BankChecks, Pick::Tick, false, LangEnglish,
+                "MainWindow_escape_after_a_bank_tick"),
 };
-#undef CHANNEL_LIST
 
 class CellEditorTest : public test::MainWindowWithDialogs {
 protected:

@@ -38,11 +38,11 @@
 #include "link/skiplist.h"
 #include "mainwindow/qt/icons.h"
 #include "radio/frmcomsetcontrols.h"
-#include "signalling/dtmfrules.h"
-#include "signalling/frmdtmfcontrols.h"
 #include "radio/frmpassword.h"
 #include "radio/frmtestdatacontrols.h"
 #include "screenshots.h"
+#include "signalling/dtmfrules.h"
+#include "signalling/frmdtmfcontrols.h"
 #include "titlebar.h"
 #include "tools/ptyradio.h"
 
@@ -604,7 +604,6 @@ TEST_F(RadioWindowTest, ADevicePathTypedInThePortDialogCarriesTheNextRead) {
     EXPECT_GT(radio->BytesOut(), 0u);
 }
 
-
 // The program's real message boxes, each answered as it comes up: its text,
 // the window it belongs to, whether it shows the program's icon, and its
 // picture under a window manager's title bar.
@@ -627,12 +626,7 @@ protected:
     // The program in `language` with its real boxes, which press OK, else No.
     void StartWithRealBoxes(int language) {
         test::ShipLanguageFiles(tmp);
-        ProgramOptions o;
-        o.appFolder = tmp.path();
-        o.userConfigDir = tmp / "user";
-        o.ports = &ports;
-        o.files = &files;
-        o.runBox = [this](QMessageBox& box) {
+        auto runBox = [this](QMessageBox& box) {
             SeenBox seen{box.text().toStdString(), box.parentWidget(), IsProgramIcon(box.windowIcon()), {},
                          QApplication::activeWindow()};
             box.show();
@@ -643,7 +637,7 @@ protected:
         };
         StartupHooks h;
         h.LanguageIndex = language;
-        program = std::make_unique<Program>(nullptr, h, o);
+        program = test::ProgramIn(tmp, nullptr, ports, files, h, runBox);
         program->Start();
         if (program->splash()) QTest::mouseClick(program->splash()->findChild<QLabel*>(splash::Logo), Qt::LeftButton);
         ASSERT_TRUE(test::WaitForMainWindow(*program, 5000));
